@@ -1,0 +1,68 @@
+# MinGW-w64 build of the two programs, statically linked so that they need no
+# DLL beyond Windows' own, and of the tests that run under Wine.
+set(ARCH ${CMAKE_SYSTEM_PROCESSOR})
+set(DIST_DIR ${CMAKE_SOURCE_DIR}/build/dist/${ARCH})
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+set(WIN32_LIBS comctl32 shell32 ole32 oleaut32 uuid shlwapi comdlg32 gdi32 user32 advapi32 windowscodecs msimg32 version)
+
+tessaro_sources(COMMON_WIN32_SRC common ON)
+tessaro_sources(PANEL_WIN32_SRC panel ON)
+tessaro_sources(CONFIG_WIN32_SRC config ON)
+
+tessaro_library(tessaro_common "${COMMON_SRC}")
+tessaro_library(tessaro_panel "${PANEL_SRC}" tessaro_common)
+tessaro_library(tessaro_config "${CONFIG_SRC}" tessaro_common)
+tessaro_library(tessaro_common_win32 "${COMMON_WIN32_SRC}" tessaro_common ${WIN32_LIBS})
+tessaro_library(tessaro_panel_win32 "${PANEL_WIN32_SRC}" tessaro_panel tessaro_common_win32)
+tessaro_library(tessaro_config_win32 "${CONFIG_WIN32_SRC}" tessaro_config tessaro_common_win32)
+
+# Resources are compiled with the res/ folder as include path so that the .rc
+# files name their icons, bitmaps and manifests plainly.
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/res -I${CMAKE_SOURCE_DIR}")
+enable_language(RC)
+
+function(tessaro_program name main rc)
+  add_executable(${name} WIN32 ${main} ${rc})
+  target_link_options(${name} PRIVATE -municode)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
+endfunction()
+
+tessaro_program(tessaro ${CMAKE_SOURCE_DIR}/panel/win32/main.cpp ${CMAKE_SOURCE_DIR}/res/tessaro.rc tessaro_panel_win32)
+tessaro_program(config ${CMAKE_SOURCE_DIR}/config/win32/main.cpp ${CMAKE_SOURCE_DIR}/res/config.rc tessaro_config_win32)
+
+# The language packs and the help page sit beside the programs.
+add_custom_target(dist_files ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DIST_DIR}/HELP
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng ${CMAKE_SOURCE_DIR}/lang/cf_eng.lng ${DIST_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/help/tessaro.htm ${DIST_DIR}/HELP/
+  VERBATIM)
+
+option(TESSARO_WINE_TESTS "Build the tests that run under Wine" OFF)
+if(TESSARO_WINE_TESTS)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # GoogleTest's own sources are not ours to keep warning-free.
+  foreach(t gtest gtest_main gmock gmock_main)
+    target_compile_options(${t} PRIVATE -Wno-error -w)
+  endforeach()
+  enable_testing()
+
+  file(GLOB WINE_TEST_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*.cpp)
+  add_executable(wine_tests ${WINE_TEST_SRC})
+  target_compile_definitions(wine_tests PRIVATE TESSARO_DIST_DIR="${DIST_DIR}")
+  target_link_libraries(wine_tests PRIVATE tessaro_panel_win32 tessaro_config_win32 gtest_main gmock)
+  add_test(NAME wine_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:wine_tests>)
+
+  # Whole-program tests: each script drives the real programs in the Wine desktop.
+  file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+  foreach(script IN LISTS E2E_TESTS)
+    get_filename_component(test_name ${script} NAME_WE)
+    add_test(NAME e2e_${test_name} COMMAND bash ${script})
+    set_tests_properties(e2e_${test_name} PROPERTIES ENVIRONMENT "DIST_DIR=${DIST_DIR}" TIMEOUT 300)
+  endforeach()
+  set_tests_properties(wine_tests PROPERTIES TIMEOUT 600)
+endif()
