@@ -57,12 +57,17 @@ if(TESSARO_WINE_TESTS)
   target_link_libraries(wine_tests PRIVATE tessaro_panel_win32 tessaro_config_win32 gtest_main gmock)
   add_test(NAME wine_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:wine_tests>)
 
+  # A console tool that lets the whole-program tests look at our windows.
+  add_executable(winprobe ${CMAKE_SOURCE_DIR}/tests/probe/winprobe.cpp)
+  target_link_options(winprobe PRIVATE -municode)
+
   # Whole-program tests: each script drives the real programs in the Wine desktop.
-  file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+  file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
   foreach(script IN LISTS E2E_TESTS)
     get_filename_component(test_name ${script} NAME_WE)
     add_test(NAME e2e_${test_name} COMMAND bash ${script})
-    set_tests_properties(e2e_${test_name} PROPERTIES ENVIRONMENT "DIST_DIR=${DIST_DIR}" TIMEOUT 300)
+    set_tests_properties(e2e_${test_name} PROPERTIES
+      ENVIRONMENT "DIST_DIR=${DIST_DIR};WINPROBE=$<TARGET_FILE:winprobe>" TIMEOUT 300)
   endforeach()
   set_tests_properties(wine_tests PROPERTIES TIMEOUT 600)
 endif()

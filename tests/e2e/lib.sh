@@ -1,0 +1,68 @@
+# Shared steps of the whole-program tests: they run the real programs in the
+# Wine desktop (prepared by tools/test, or here when a script runs alone) and
+# look at them with winprobe, xdotool and `reg query`.
+set -euo pipefail
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$E2E_ROOT/tools/wine-env"
+DIST_DIR=${DIST_DIR:-$E2E_ROOT/build/dist/x86_64}
+WINPROBE=${WINPROBE:-$E2E_ROOT/build/x86_64/winprobe.exe}
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+TS_KEY='HKCU\Software\Orvenset\Tessaro'
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+  [ -n "${E2E_OWN_HARNESS:-}" ] && wine_stop
+  return 0
+}
+if [ -z "${WINEPREFIX:-}" ]; then
+  E2E_OWN_HARNESS=1
+  wine_start "$E2E_ROOT/build/wine/e2e-$$" "" private
+fi
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# winprobe's output goes through a file: Wine's helpers inherit the pipes.
+probe() {
+  local out=$E2E_TMP/probe.out
+  WINE_TIMEOUT=${PROBE_TIMEOUT:-30} wine_run "$WINPROBE" "$@" >"$out" 2>/dev/null || { cat "$out"; return 1; }
+  tr -d '\r' <"$out"
+}
+
+reg_cmd() {
+  local out=$E2E_TMP/reg.out
+  WINE_TIMEOUT=30 wine_run reg.exe "$@" >"$out" 2>&1 || { tr -d '\r' <"$out"; return 1; }
+  tr -d '\r' <"$out"
+}
+
+# Value of a registry value as `reg query` prints it (empty when missing).
+reg_value() {
+  reg_cmd query "$1" /v "$2" 2>/dev/null | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^  /, ""); print }'
+}
+
+reset_store() { reg_cmd delete "$TS_KEY" /f >/dev/null 2>&1 || true; }
+
+# Starts a Windows program in the background and remembers it for cleanup.
+start_program() {
+  "$WINELOADER" "$@" >"$E2E_TMP/program.log" 2>&1 &
+  E2E_PIDS+=($!)
+}
+
+# Waits until a background program has ended by itself (seconds, default 20).
+wait_exit() {
+  local pid=$1 limit=${2:-20} i
+  for i in $(seq 1 $((limit * 10))); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
+}

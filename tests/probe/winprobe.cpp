@@ -1,0 +1,108 @@
+// winprobe: a small console tool the whole-program tests use to look at the
+// windows of the Wine desktop from outside (another process cannot read our
+// controls any other way) and to nudge them.
+//
+//   winprobe wait CLASS TITLE SECONDS      wait until the window exists
+//   winprobe gone CLASS TITLE SECONDS      wait until it no longer exists
+//   winprobe rect CLASS TITLE              "left top right bottom" of the window
+//   winprobe children CLASS TITLE          one line per visible child: class, rect, text
+//   winprobe close CLASS TITLE             post WM_CLOSE
+//   winprobe menu SECONDS                  wait for a popup menu (#32768) and print its rect
+//   winprobe keys CLASS TITLE VK...        post key downs/ups (hex virtual keys) to the window
+//
+// CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+const wchar_t* Pattern(const wchar_t* arg) { return std::wcscmp(arg, L"*") == 0 ? nullptr : arg; }
+
+HWND FindTop(const wchar_t* cls, const wchar_t* title) { return FindWindowW(Pattern(cls), Pattern(title)); }
+
+HWND WaitFor(const wchar_t* cls, const wchar_t* title, double seconds) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  for (;;) {
+    if (HWND w = FindTop(cls, title)) return w;
+    if (static_cast<LONG>(GetTickCount() - end) >= 0) return nullptr;
+    Sleep(50);
+  }
+}
+
+void PrintRect(const RECT& r) { std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom); }
+
+std::string Utf8(const wchar_t* text) {
+  char buffer[1024];
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+  return n > 0 ? std::string(buffer) : std::string();
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  if (!IsWindowVisible(child)) return TRUE;
+  wchar_t cls[256] = {};
+  wchar_t text[512] = {};
+  GetClassNameW(child, cls, 256);
+  GetWindowTextW(child, text, 512);
+  RECT r{};
+  GetWindowRect(child, &r);
+  std::printf("%s\t%ld %ld %ld %ld\t%s\n", Utf8(cls).c_str(), r.left, r.top, r.right, r.bottom,
+              Utf8(text).c_str());
+  return TRUE;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|close|menu|keys ...\n");
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) return Usage();
+  const std::wstring command = argv[1];
+  if (command == L"menu") {
+    HWND menu = WaitFor(L"#32768", L"*", _wtof(argv[2]));
+    if (!menu || !IsWindowVisible(menu)) return 1;
+    RECT r{};
+    GetWindowRect(menu, &r);
+    PrintRect(r);
+    return 0;
+  }
+  if (argc < 4) return Usage();
+  const wchar_t* cls = argv[2];
+  const wchar_t* title = argv[3];
+  if (command == L"wait") return WaitFor(cls, title, argc > 4 ? _wtof(argv[4]) : 10) ? 0 : 1;
+  if (command == L"gone") {
+    const DWORD end = GetTickCount() + static_cast<DWORD>((argc > 4 ? _wtof(argv[4]) : 10) * 1000);
+    while (FindTop(cls, title)) {
+      if (static_cast<LONG>(GetTickCount() - end) >= 0) return 1;
+      Sleep(50);
+    }
+    return 0;
+  }
+  HWND window = FindTop(cls, title);
+  if (!window) return 1;
+  if (command == L"rect") {
+    RECT r{};
+    GetWindowRect(window, &r);
+    PrintRect(r);
+  } else if (command == L"children") {
+    EnumChildWindows(window, PrintChild, 0);
+  } else if (command == L"close") {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  } else if (command == L"keys") {
+    for (int i = 4; i < argc; ++i) {
+      const auto key = static_cast<WPARAM>(std::wcstoul(argv[i], nullptr, 16));
+      PostMessageW(window, WM_KEYDOWN, key, 1);
+      PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+    }
+  } else {
+    return Usage();
+  }
+  return 0;
+}
