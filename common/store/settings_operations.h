@@ -1,0 +1,50 @@
+#pragma once
+// The loads and saves both programs run on the settings tree. Each opens the
+// store at kRootKeyPath and closes it at the end. A failure of the key tree
+// stops the operation where it happened and throws TessaroError; what was read
+// or written before it stays.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "common/store/key_tree.h"
+#include "common/store/panel_settings.h"
+#include "common/store/settings_store.h"
+#include "common/store/stored_lists.h"
+
+namespace tessaro {
+
+inline constexpr std::string_view kRootKeyPath = "Software\\Orvenset\\Tessaro";
+inline constexpr std::string_view kStoredVersion = "1.2.1";
+
+// Reads every scalar setting, each with the value held in settings as default.
+void LoadSettings(KeyTree& tree, PanelSettings& settings);
+
+// The panel's list loader: replaces folders and groups with the stored ones
+// (a "Programs" group when none is stored) and reads LastActiveGroup with
+// lists.lastActiveGroup as default.
+void LoadLists(KeyTree& tree, StoredLists& lists);
+// The configuration program's list loader: reads "Dir" before "Nam", adds no
+// "Programs" group and leaves lists.lastActiveGroup alone.
+void LoadConfigLists(KeyTree& tree, StoredLists& lists);
+
+// The partial save both full saves start with, on an open store: erases Dirs,
+// Items and Groups, writes Version, ProgramDir, the three panel flags and Dirs'
+// shell-folder choices. programDir ends with a path separator.
+void SaveFlags(SettingsStore& store, const PanelSettings& settings, std::string_view programDir);
+
+// The panel's full save; LastActiveGroup is written only when a group is active.
+void SaveLists(KeyTree& tree, const PanelSettings& settings, const StoredLists& lists,
+               std::optional<std::int32_t> activeGroup, std::string_view programDir);
+
+// The configuration program's save behind Apply (lists.lastActiveGroup is not written).
+void SaveAll(KeyTree& tree, const PanelSettings& settings, const StoredLists& lists, bool needRefresh,
+             std::string_view programDir);
+
+// NeedRefresh of the root key, default false.
+bool ReadNeedRefresh(KeyTree& tree);
+// The configuration program writes false at start.
+void WriteNeedRefresh(KeyTree& tree, bool needRefresh);
+
+}  // namespace tessaro
