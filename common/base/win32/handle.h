@@ -69,6 +69,7 @@ class UniqueHandle {
 };
 
 using IconHandle = UniqueHandle<NullHandleTraits<HICON, &DestroyIcon>>;
+using BitmapHandle = UniqueHandle<NullHandleTraits<HBITMAP, &DeleteObject>>;
 using MenuHandle = UniqueHandle<NullHandleTraits<HMENU, &DestroyMenu>>;
 using WindowHandle = UniqueHandle<NullHandleTraits<HWND, &DestroyWindow>>;
 using KernelHandle = UniqueHandle<NullHandleTraits<HANDLE, &CloseHandle>>;
