@@ -1,0 +1,67 @@
+#include "common/ui/form.h"
+
+#include "common/ui/flat_button.h"
+
+namespace tessaro {
+
+Form::Form(const FormArgs& args, CommandGuard& guard)
+    : Control(guard), color_(args.color), stayOnTop_(args.stay_on_top) {
+  set_caption(args.caption);
+  SetBounds(args.left, args.top, args.width, args.height);
+  set_visible(args.visible);
+}
+
+Form::~Form() {
+  DestroyPeer();
+  for (FlatButton* button : buttons_) button->parent_ = nullptr;
+}
+
+void Form::set_color(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  Changed(ControlChange::Look);
+}
+
+void Form::set_stay_on_top(bool stayOnTop) {
+  if (stayOnTop == stayOnTop_) return;
+  stayOnTop_ = stayOnTop;
+  Changed(ControlChange::StayOnTop);
+}
+
+void Form::Repaint() {
+  if (formPeer_) formPeer_->Repaint();
+}
+
+void Form::SetFocus() {
+  if (formPeer_) formPeer_->SetFocus();
+}
+
+void Form::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (onClose_) {
+    CloseHandler handler = onClose_;
+    guard().Run([&] { handler(*this); });
+  }
+  set_visible(false);
+  if (formPeer_) formPeer_->Closed();
+}
+
+void Form::RaisePaint(Canvas& canvas) {
+  if (!onPaint_) return;
+  PaintHandler handler = onPaint_;
+  guard().Run([&] { handler(*this, canvas); });
+}
+
+void Form::RaiseMouseMove(ShiftState shift, int x, int y) {
+  if (!onMouseMove_) return;
+  MouseMoveHandler handler = onMouseMove_;
+  guard().Run([&] { handler(*this, shift, x, y); });
+}
+
+void Form::AttachFormPeer(std::unique_ptr<FormPeer> peer) {
+  formPeer_ = peer.get();
+  AttachPeer(std::move(peer));
+}
+
+}  // namespace tessaro

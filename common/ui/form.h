@@ -1,0 +1,85 @@
+#pragma once
+// A top-level window without border: the panel. Its own surface paints
+// (background colour, then the paint handler) and reports mouse moves and
+// releases; the flat buttons on it are separate controls with their own events.
+// A form never has a taskbar button: the backend owns it by the hidden
+// application window.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "common/ui/canvas.h"
+#include "common/ui/control.h"
+
+namespace tessaro {
+
+class FlatButton;
+
+struct FormArgs {
+  std::string caption;
+  int left = 0;
+  int top = 0;
+  int width = 0;  // borderless: the client size is the window size
+  int height = 0;
+  Color color = kColorBtnFace;
+  bool stay_on_top = false;
+  bool visible = false;
+};
+
+class FormPeer : public ControlPeer {
+ public:
+  virtual void Repaint() = 0;   // erase and paint now
+  virtual void SetFocus() = 0;  // keyboard focus to the form
+  virtual void Closed() = 0;    // the form was closed: hide it
+};
+
+class Form : public Control {
+ public:
+  using PaintHandler = std::function<void(Form& sender, Canvas& canvas)>;
+  using MouseMoveHandler = std::function<void(Form& sender, ShiftState shift, int x, int y)>;
+  using CloseHandler = std::function<void(Form& sender)>;
+
+  Form(const FormArgs& args, CommandGuard& guard);
+  ~Form() override;
+
+  // The colour the background is erased with before the paint handler runs.
+  Color color() const { return color_; }
+  void set_color(Color color);
+  bool stay_on_top() const { return stayOnTop_; }
+  void set_stay_on_top(bool stayOnTop);
+
+  void set_on_paint(PaintHandler handler) { onPaint_ = std::move(handler); }
+  void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
+  void set_on_close(CloseHandler handler) { onClose_ = std::move(handler); }
+
+  void Repaint();
+  void SetFocus();
+  // Runs the close handler and hides the form; a closed main form ends the
+  // application's message loop. Closing twice does nothing.
+  void Close();
+  bool closed() const { return closed_; }
+
+  // Events, raised by the backend or a test, through the command guard.
+  void RaisePaint(Canvas& canvas);
+  void RaiseMouseMove(ShiftState shift, int x, int y);
+
+  // The flat buttons on this form, in creation order.
+  const std::vector<FlatButton*>& buttons() const { return buttons_; }
+
+  // Backend side.
+  void AttachFormPeer(std::unique_ptr<FormPeer> peer);
+
+ private:
+  friend class FlatButton;  // buttons join and leave their form
+  std::vector<FlatButton*> buttons_;
+  FormPeer* formPeer_ = nullptr;
+  Color color_;
+  bool stayOnTop_;
+  bool closed_ = false;
+  PaintHandler onPaint_;
+  MouseMoveHandler onMouseMove_;
+  CloseHandler onClose_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,21 @@
+#pragma once
+// What the programs read about the desktop.
+
+#include <optional>
+
+#include "common/ui/geometry.h"
+
+namespace tessaro {
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // The primary screen's size in pixels.
+  virtual Size ScreenSize() = 0;
+  // The window rectangle of the top-level window of class "Shell_TrayWnd",
+  // or nothing when there is no such window.
+  virtual std::optional<Rect> TaskbarRect() = 0;
+  virtual Point CursorPos() = 0;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,50 @@
+#pragma once
+// The GUI layer a program is built on, as one object handed down from main:
+// it makes controls, timers and bitmaps, shows popup menus, and gives the
+// screen, the dialogs, the message loop and the command guard. Each program's
+// main builds the Win32 one (common/ui/win32/win32_ui.h); tests build the
+// headless one (tests/doubles/ui_headless.h).
+
+#include <memory>
+#include <string>
+
+#include "common/ui/application.h"
+#include "common/ui/bitmap.h"
+#include "common/ui/command_guard.h"
+#include "common/ui/dialogs.h"
+#include "common/ui/flat_button.h"
+#include "common/ui/form.h"
+#include "common/ui/geometry.h"
+#include "common/ui/menu.h"
+#include "common/ui/screen.h"
+#include "common/ui/timer.h"
+
+namespace tessaro {
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // The first form created is the main form: message boxes are owned by it.
+  virtual std::unique_ptr<Form> CreateForm(const FormArgs& args) = 0;
+  // A flat button on parent, at (0, 0), 0 x 0, visible, with an empty glyph.
+  virtual std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) = 0;
+  // Enabled, interval 1000, no handler (so not running yet).
+  virtual std::unique_ptr<Timer> CreateTimer() = 0;
+  // An empty bitmap.
+  virtual std::unique_ptr<Bitmap> CreateBitmap() = 0;
+  // A bitmap resource of the program; empty when there is none of that name.
+  virtual std::unique_ptr<Bitmap> LoadBitmapResource(const std::string& name) = 0;
+
+  // Shows menu's entries as a popup menu at a screen point and returns when
+  // it has closed; the chosen item's click handler then runs through the
+  // command guard. The handler may destroy the menu.
+  virtual void ShowPopupMenu(MenuItem& menu, Point screenPoint) = 0;
+
+  virtual Screen& screen() = 0;
+  virtual Dialogs& dialogs() = 0;
+  virtual Application& application() = 0;
+  virtual CommandGuard& guard() = 0;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,31 @@
+#include "tests/doubles/ui_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+
+BoxAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::string& title, BoxIcon icon,
+                                      BoxButtons buttons) {
+  boxes.push_back({text, title, icon, buttons});
+  if (!box_answers.empty()) {
+    const BoxAnswer answer = box_answers.front();
+    box_answers.pop_front();
+    return answer;
+  }
+  if (buttons != BoxButtons::Ok) ADD_FAILURE() << "unscripted question: " << text;
+  return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
+}
+
+std::optional<std::string> ScriptedDialogs::InputBox(const std::string& title, const std::string& prompt,
+                                                     const std::string& preset) {
+  inputs.push_back({title, prompt, preset});
+  if (input_answers.empty()) {
+    ADD_FAILURE() << "unscripted input box: " << prompt;
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = input_answers.front();
+  input_answers.pop_front();
+  return answer;
+}
+
+}  // namespace tessaro

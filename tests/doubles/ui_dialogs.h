@@ -1,0 +1,42 @@
+#pragma once
+// Dialogs for tests: records every box and answers from a script. An
+// information box with only OK needs no script; any other box or input box
+// without a scripted answer fails the test.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ui/dialogs.h"
+
+namespace tessaro {
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct Box {
+    std::string text;
+    std::string title;
+    BoxIcon icon;
+    BoxButtons buttons;
+  };
+  struct Input {
+    std::string title;
+    std::string prompt;
+    std::string preset;
+  };
+
+  BoxAnswer MessageBox(const std::string& text, const std::string& title, BoxIcon icon,
+                       BoxButtons buttons) override;
+  std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                      const std::string& preset) override;
+
+  // What was asked, in order.
+  std::vector<Box> boxes;
+  std::vector<Input> inputs;
+  // Answers still to give, in order.
+  std::deque<BoxAnswer> box_answers;
+  std::deque<std::optional<std::string>> input_answers;
+};
+
+}  // namespace tessaro

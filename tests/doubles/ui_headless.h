@@ -1,0 +1,117 @@
+#pragma once
+// The headless GUI backend for native tests: controls without windows, a
+// fake clock that fires timers, a settable screen, scripted dialogs, and a
+// log of popup menus with an optional scripted choice.
+//
+//   HeadlessUi ui;
+//   auto form = ui.CreateForm({.caption = "Tessaro"});
+//   ui.Advance(200);                       // fires the timers due by then
+//   ui.choose_popup_item = [](MenuItem& m) { return &m.item(2); };
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/ui/ui.h"
+#include "tests/doubles/ui_bitmap.h"
+#include "tests/doubles/ui_dialogs.h"
+
+namespace tessaro {
+
+class HeadlessScreen : public Screen {
+ public:
+  Size ScreenSize() override { return screen_size; }
+  std::optional<Rect> TaskbarRect() override { return taskbar; }
+  Point CursorPos() override { return cursor; }
+
+  Size screen_size{1024, 768};
+  std::optional<Rect> taskbar;
+  Point cursor;
+};
+
+class HeadlessApplication : public Application {
+ public:
+  void Run(Form& mainForm) override { main_form = &mainForm; }
+  void ProcessMessages() override;
+  void HideTaskbarButton() override { ++taskbar_hides; }
+
+  Form* main_form = nullptr;
+  int process_messages_calls = 0;
+  int taskbar_hides = 0;
+  // Runs inside every ProcessMessages, to simulate messages arriving then.
+  std::function<void()> on_process_messages;
+};
+
+// What a headless form's peer records; reach it with HeadlessUi::PeerOf.
+class HeadlessFormPeer : public FormPeer {
+ public:
+  explicit HeadlessFormPeer(Form& form) : form_(form) {}
+  void Changed(ControlChange) override {}
+  // Paints like a window: a surface of the form's size erased with its colour,
+  // then the paint handler; the surface stays for the test to read.
+  void Repaint() override;
+  void SetFocus() override { ++focus_calls; }
+  void Closed() override { ++close_calls; }
+
+  HeadlessCanvas surface;
+  int repaints = 0;
+  int focus_calls = 0;
+  int close_calls = 0;
+
+ private:
+  Form& form_;
+};
+
+class HeadlessUi : public Ui {
+ public:
+  HeadlessUi();
+  ~HeadlessUi() override;
+
+  std::unique_ptr<Form> CreateForm(const FormArgs& args) override;
+  std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) override;
+  std::unique_ptr<Timer> CreateTimer() override;
+  std::unique_ptr<Bitmap> CreateBitmap() override;
+  std::unique_ptr<Bitmap> LoadBitmapResource(const std::string& name) override;
+  void ShowPopupMenu(MenuItem& menu, Point screenPoint) override;
+
+  Screen& screen() override { return screen_; }
+  Dialogs& dialogs() override { return dialogs_; }
+  Application& application() override { return application_; }
+  CommandGuard& guard() override { return guard_; }
+
+  static HeadlessFormPeer& PeerOf(Form& form);
+
+  // Moves the fake clock on by ms, firing every running timer whose countdown
+  // ends by then, in time order (timers due together in creation order).
+  void Advance(std::uint64_t ms);
+  std::uint64_t now() const { return now_; }
+  // Timers that exist and are running.
+  int running_timers() const;
+
+  HeadlessScreen screen_;
+  ScriptedDialogs dialogs_;
+  HeadlessApplication application_;
+  CommandGuard guard_{dialogs_};
+  // Bitmap resources by name; a missing name loads as an empty bitmap.
+  std::map<std::string, Size> resources;
+  // What CreateBitmap's bitmaps can load from "files".
+  PictureFiles picture_files;
+
+  struct Popup {
+    MenuItem* menu;
+    Point point;
+  };
+  std::vector<Popup> popups;
+  // Picks the item "clicked" in a shown popup menu; none when unset or when
+  // it answers null (the menu was dismissed).
+  std::function<MenuItem*(MenuItem& menu)> choose_popup_item;
+
+ private:
+  class TimerPeer;
+  std::uint64_t now_ = 0;
+  std::vector<TimerPeer*> timers_;
+};
+
+}  // namespace tessaro
