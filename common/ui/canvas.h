@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/shell/shell_platform.h"
 #include "common/ui/color.h"
 #include "common/ui/font.h"
 #include "common/ui/geometry.h"
@@ -11,7 +12,6 @@
 namespace tessaro {
 
 class Bitmap;
-class Icon;
 
 class Canvas {
  public:
@@ -38,8 +38,8 @@ class Canvas {
   // Copies a bitmap scaled to fill rect.
   virtual void StretchDraw(const Rect& rect, const Bitmap& bitmap) = 0;
 
-  // Draws an icon at its own size with its top-left corner at (x, y).
-  virtual void DrawIcon(int x, int y, const Icon& icon) = 0;
+  // Draws an icon (made by the same backend) at its own size with its top-left corner at (x, y).
+  virtual void DrawIcon(int x, int y, const ItemIcon& icon) = 0;
 
   virtual Color Pixel(int x, int y) = 0;
   virtual void SetPixel(int x, int y, Color color) = 0;

@@ -75,7 +75,7 @@ void HeadlessCanvas::StretchDraw(const Rect& rect, const Bitmap& bitmap) {
   }
 }
 
-void HeadlessCanvas::DrawIcon(int x, int y, const Icon& icon) {
+void HeadlessCanvas::DrawIcon(int x, int y, const ItemIcon& icon) {
   const Rect rect{x, y, x + icon.Width(), y + icon.Height()};
   const auto* headless = dynamic_cast<const HeadlessIcon*>(&icon);
   const Color color = headless ? headless->color() : kColorBlack;

@@ -12,14 +12,13 @@
 
 #include "common/ui/bitmap.h"
 #include "common/ui/canvas.h"
-#include "common/ui/icon.h"
 
 namespace tessaro {
 
 // A pixel outside a surface reads as this.
 inline constexpr Color kNoPixel = 0xFFFFFFFF;
 
-class HeadlessIcon : public Icon {
+class HeadlessIcon : public ItemIcon {
  public:
   HeadlessIcon(int width, int height, Color color) : width_(width), height_(height), color_(color) {}
   int Width() const override { return width_; }
@@ -55,7 +54,7 @@ class HeadlessCanvas : public Canvas {
   void Frame3D(const Rect& rect, Color topLeft, Color bottomRight) override;
   void Draw(int x, int y, const Bitmap& bitmap) override;
   void StretchDraw(const Rect& rect, const Bitmap& bitmap) override;
-  void DrawIcon(int x, int y, const Icon& icon) override;
+  void DrawIcon(int x, int y, const ItemIcon& icon) override;
   Color Pixel(int x, int y) override { return PixelAt(x, y); }
   Color PixelAt(int x, int y) const;
   void SetPixel(int x, int y, Color color) override;
