@@ -1,7 +1,9 @@
 #include "common/shell/win32/win32_shell_platform.h"
 
-#include <shellapi.h>
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include "common/base/win32/wide.h"
 #include "common/shell/win32/item_icon.h"
