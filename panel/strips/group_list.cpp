@@ -1,0 +1,143 @@
+#include "panel/strips/group_list.h"
+
+#include <utility>
+
+#include "common/base/text.h"
+
+namespace tessaro {
+
+TGroupList::TGroupList(StripEnv& env, std::function<void()> layoutFolderButtons)
+    : TFlatButList(env), layoutFolderButtons_(std::move(layoutFolderButtons)) {}
+
+TGroupList::~TGroupList() {
+  Clear();
+}
+
+void TGroupList::Clear() {
+  Active = nullptr;
+  TFlatButList::Clear();
+}
+
+TGroupBut* TGroupList::Group(TFlatBut* node) const {
+  return static_cast<TGroupBut*>(node);
+}
+
+TGroupBut* TGroupList::AddGroup(const std::string& name, const std::string& hint) {
+  if (name.empty()) return nullptr;
+  Paths.push_back(Cut255(hint));
+  Names.push_back(Cut255(name));
+  TFlatBut* const prev = Last();
+  auto created = std::make_unique<TGroupBut>();
+  TGroupBut* group = created.get();
+  Append(std::move(created));
+  ++Count;
+  group->Name = Cut255(name);
+  group->Path = Cut255(hint);
+
+  FlatButton& button = CreateButton(*group, group->Path);
+  button.set_caption(group->Name);
+  button.set_allow_all_up(true);
+  button.set_group_index(Count);  // a latch group of its own
+  button.set_down(true);
+  PlaceGroup(*group, prev);
+  group->Links = std::make_unique<TFlatButList>(env_);
+  return group;
+}
+
+void TGroupList::PlaceGroup(TFlatBut& node, const TFlatBut* prev) {
+  FlatButton& button = *node.Button;
+  ApplyButtonFont(button, env_.settings.GroupFont);
+  button.set_width(env_.metrics.GroupButWidth);
+  int top = 1;
+  int left = 10;
+  if (prev && prev->Button) {
+    const FlatButton& above = *prev->Button;
+    top = above.top() + above.height();
+    left = above.left();
+    if (top + button.height() > env_.metrics.PanelHeight - 1) {
+      top = 1;
+      left = above.left() + above.width();
+    }
+  }
+  button.set_left(left);
+  button.set_top(top);
+  env_.metrics.LinkAreaLeft = left + env_.metrics.GroupButWidth + 4;
+}
+
+void TGroupList::LayoutGroups() {
+  const TFlatBut* prev = nullptr;
+  for (TFlatBut* node = First(); node; node = node->Next()) {
+    PlaceGroup(*node, prev);
+    prev = node;
+  }
+}
+
+void TGroupList::LayoutAllLinks() {
+  for (TFlatBut* node = First(); node; node = node->Next()) Group(node)->Links->LayoutLinks();
+}
+
+void TGroupList::ActivateGroup(TGroupBut* g) {
+  Active = g;
+  if (!g) return;
+  for (TFlatBut* node = First(); node; node = node->Next()) {
+    TGroupBut* group = Group(node);
+    if (group == g) {
+      group->Links->ShowButtons(true);
+    } else {
+      group->Links->ShowButtons(false);
+      group->Button->set_down(true);
+    }
+  }
+}
+
+void TGroupList::ButtonClick(Control* sender) {
+  if (!sender) return;
+  TGroupBut* group = Group(FindByIndex(sender->tag()));
+  if (!group) return;
+  if (group != Active) {
+    // The button, down until now, goes up by itself after this handler.
+    ActivateGroup(group);
+  } else {
+    // The button's own toggle after this handler puts it up again.
+    group->Button->set_down(true);
+  }
+}
+
+void TGroupList::RestoreActiveGroup() {
+  ActivateGroup(nullptr);
+  TFlatBut* node = FindByIndex(LastActiveGroup);
+  ActivateGroup(Group(node ? node : Last()));
+  if (Active) Active->Button->set_down(false);
+}
+
+void TGroupList::LoadGroups(const StoredLists& lists) {
+  for (const StoredGroup& stored : lists.groups) {
+    TGroupBut* group = AddGroup(stored.name, stored.hint);
+    if (!group) continue;
+    for (const ListEntry& link : stored.links) {
+      group->Links->Names.push_back(Cut255(link.name));
+      group->Links->Paths.push_back(Cut255(link.path));
+    }
+  }
+  LastActiveGroup = lists.lastActiveGroup;
+}
+
+std::vector<StoredGroup> TGroupList::StoredGroups() const {
+  std::vector<StoredGroup> groups;
+  for (TFlatBut* node = First(); node; node = node->Next()) {
+    const TFlatButList& links = *Group(node)->Links;
+    StoredGroup stored{node->Name, node->Path, {}};
+    for (std::size_t i = 0; i < links.Names.size() && i < links.Paths.size(); ++i) {
+      stored.links.push_back({links.Names[i], links.Paths[i]});
+    }
+    groups.push_back(std::move(stored));
+  }
+  return groups;
+}
+
+std::optional<std::int32_t> TGroupList::ActiveIndex() const {
+  if (!Active) return std::nullopt;
+  return Active->Index;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,35 @@
+#include "panel/strips/link_layout.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+namespace {
+constexpr int kMaxPanelHeight = 255;  // PanelHeight is 8 bits
+}
+
+void PlaceLink(Control& link, const Control* prev, const StripMetrics& metrics) {
+  if (!prev) {
+    link.SetBounds(metrics.LinkAreaLeft, metrics.MenuButHeight + 2, link.width(), link.height());
+    return;
+  }
+  int top = prev->top();
+  int left = prev->left() + prev->width() + 3;
+  if (left > metrics.FullWidth - 20) {
+    top += link.height() + 2;
+    left = metrics.LinkAreaLeft;
+  }
+  link.SetBounds(left, top, link.width(), link.height());
+}
+
+void GrowPanel(const Control& link, StripMetrics& metrics, Form& panel) {
+  const int bottom = link.top() + link.height();
+  if (bottom <= metrics.PanelHeight) return;
+  // A row that does not fit in 255 pixels stays below the panel's edge: the
+  // height stops at 255 instead of wrapping round to a small value.
+  metrics.PanelHeight = static_cast<std::uint8_t>(std::min(bottom + 2, kMaxPanelHeight));
+  if (!metrics.PanelTop) panel.set_top(panel.top() - (metrics.PanelHeight - panel.height()));
+  panel.set_height(metrics.PanelHeight);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,70 @@
+// The link-strip operations of the base strip: creating, placing and
+// launching fast-link buttons.
+
+#include "common/base/text.h"
+#include "panel/strips/flat_but_list.h"
+#include "panel/strips/link_layout.h"
+#include "panel/strips/link_picture.h"
+
+namespace tessaro {
+
+namespace {
+
+// Holds LinkCreationBusy for one link's creation, also when it fails.
+class CreationBusy {
+ public:
+  explicit CreationBusy(bool& busy) : busy_(busy) { busy_ = true; }
+  ~CreationBusy() { busy_ = false; }
+  CreationBusy(const CreationBusy&) = delete;
+  CreationBusy& operator=(const CreationBusy&) = delete;
+
+ private:
+  bool& busy_;
+};
+
+}  // namespace
+
+TFlatBut* TFlatButList::AddLink(const std::string& name, const std::string& path) {
+  const CreationBusy busy(env_.LinkCreationBusy);
+  if (name.empty()) return nullptr;
+  TFlatBut* const prev = Last();
+  TFlatBut& node = Append(std::make_unique<TFlatBut>());
+  ++Count;
+  node.Name = Cut255(name);
+  node.Path = Cut255(path);
+
+  FlatButton& button = CreateButton(node, node.Path);
+  button.set_visible(Visible);
+  const int edge = env_.metrics.sbIconSize + 2;
+  button.SetBounds(0, 0, edge, edge);
+  PlaceLink(button, prev ? prev->Button.get() : nullptr, env_.metrics);
+  GrowPanel(button, env_.metrics, env_.host.PanelForm());
+  DrawLinkPicture(button.glyph(), node.Path, env_);
+  return &node;
+}
+
+void TFlatButList::LayoutLinks() {
+  const Control* prev = nullptr;
+  for (TFlatBut* node = First(); node; node = node->Next()) {
+    if (!node->Button) continue;
+    PlaceLink(*node->Button, prev, env_.metrics);
+    GrowPanel(*node->Button, env_.metrics, env_.host.PanelForm());
+    prev = node->Button.get();
+  }
+}
+
+void TFlatButList::ButtonClick(Control* sender) {
+  if (!sender) return;
+  const TFlatBut* node = FindByIndex(sender->tag());
+  if (!node) return;
+  // Copies: the messages a launch lets run may destroy the node.
+  const std::string name = node->Name;
+  const std::string path = node->Path;
+  if (!env_.shell.ExecuteItem(env_.panel_window, "open", path, "")) {
+    env_.ui.dialogs().MessageBox(env_.lang.MessageText(1) + " " + name, env_.host.PanelForm().caption(),
+                                 BoxIcon::None, BoxButtons::Ok);
+  }
+  env_.host.FormShow();
+}
+
+}  // namespace tessaro
