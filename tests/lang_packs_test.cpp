@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/lang/lang.h"
+#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/latin1_codec.h"
+
+namespace tessaro {
+namespace {
+
+// The delivered packs load for their own program and have a text for every
+// number up to their counts.
+TEST(LangDeliveredPacks, LoadCompletely) {
+  const std::string langDir = TESSARO_SOURCE_DIR "/lang/";
+  struct Case {
+    const char* file;
+    const char* program;
+    const char* otherProgram;
+  };
+  const Case cases[] = {
+      {"ts_eng.lng", "Tessaro", "Tessaro Configuration"},
+      {"cf_eng.lng", "Tessaro Configuration", "Tessaro"},
+  };
+  for (const auto& c : cases) {
+    FakeLangRegistry registry;
+    Latin1Codec codec;
+    TLang lang(registry, codec);
+    lang.SetAsIniFile(false);
+    lang.SetProgramDir(langDir);
+    lang.SetDefaultLangFile(c.file);
+    lang.SetProgramName(c.program);
+    ASSERT_EQ(lang.LoadLanguage(), TLang::kLoaded) << c.file;
+    EXPECT_EQ(lang.DefaultLangName(), "English");
+
+    const int captions = std::stoi(lang.CaptionText(0));
+    const int messages = std::stoi(lang.MessageText(0));
+    EXPECT_GT(captions, 0);
+    EXPECT_GT(messages, 0);
+    for (int n = 1; n <= captions; ++n) {
+      EXPECT_NE(lang.CaptionText(n), "") << c.file << " I" << n;
+      EXPECT_NE(lang.CaptionText(n), "Error in language pak") << c.file << " I" << n;
+    }
+    for (int n = 1; n <= messages; ++n) {
+      EXPECT_NE(lang.MessageText(n), "") << c.file << " M" << n;
+      EXPECT_NE(lang.MessageText(n), "Error in language pak") << c.file << " M" << n;
+    }
+
+    // Plain ASCII reads the same in every ANSI code page.
+    std::ifstream in(langDir + c.file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char byte : bytes) ASSERT_EQ(static_cast<unsigned char>(byte) & 0x80, 0) << c.file;
+
+    TLang other(registry, codec);
+    other.SetAsIniFile(false);
+    other.SetProgramDir(langDir);
+    other.SetDefaultLangFile(c.file);
+    other.SetProgramName(c.otherProgram);
+    EXPECT_EQ(other.LoadLanguage(), TLang::kNoUsablePack) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace tessaro
