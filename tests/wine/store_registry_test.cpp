@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "common/base/error.h"
+#include "common/base/win32/wide.h"
+#include "common/store/clipboard_files.h"
+#include "common/store/settings_operations.h"
+#include "common/store/win32/key_handle.h"
+#include "common/store/win32/registry_key_tree.h"
+
+namespace tessaro {
+namespace {
+
+// Every test works below a key of its own, so the settings root is
+// HKCU\Software\Orvenset\TessaroTest\Software\Orvenset\Tessaro.
+constexpr const wchar_t* kTestBase = L"Software\\Orvenset\\TessaroTest";
+const std::wstring kRootW = L"Software\\Orvenset\\Tessaro";
+
+// A fresh, empty base key for one test.
+KeyHandle FreshBase() {
+  RegDeleteTreeW(HKEY_CURRENT_USER, kTestBase);
+  HKEY raw = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, kTestBase, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw, nullptr);
+  return KeyHandle(raw);
+}
+
+class StoreRegistry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(base_);
+    liveKeys_ = KeyHandle::LiveCount();
+  }
+  void TearDown() override {
+    EXPECT_EQ(KeyHandle::LiveCount(), liveKeys_);  // every key the store opened is closed
+    base_.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, kTestBase);
+  }
+
+  std::wstring Path(const std::wstring& section) const {
+    return section.empty() ? kRootW : kRootW + L"\\" + section;
+  }
+  bool KeyExists(const std::wstring& section) const {
+    HKEY raw = nullptr;
+    if (RegOpenKeyExW(base_.get(), Path(section).c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return false;
+    RegCloseKey(raw);
+    return true;
+  }
+  void SetRaw(const std::wstring& section, const std::wstring& name, DWORD type, const void* data, DWORD size) {
+    HKEY raw = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(base_.get(), Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw,
+                              nullptr),
+              ERROR_SUCCESS);
+    const KeyHandle key(raw);
+    ASSERT_EQ(RegSetValueExW(key.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+  }
+  void SetText(const std::wstring& section, const std::wstring& name, const std::wstring& text,
+               DWORD type = REG_SZ) {
+    SetRaw(section, name, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+  }
+  // The stored type and text of a value; type 0 when missing.
+  std::pair<DWORD, std::wstring> Raw(const std::wstring& section, const std::wstring& name) const {
+    wchar_t buffer[256] = {};
+    DWORD type = 0;
+    DWORD size = sizeof(buffer);
+    if (RegGetValueW(base_.get(), Path(section).c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, buffer,
+                     &size) != ERROR_SUCCESS) {
+      return {0, L""};
+    }
+    return {type, buffer};
+  }
+
+  KeyHandle base_ = FreshBase();
+  long liveKeys_ = 0;
+  RegistryKeyTree tree_{base_.get()};
+};
+
+TEST_F(StoreRegistry, OpenCreatesTheRootAndReadsCreateNothing) {
+  EXPECT_FALSE(KeyExists(L""));
+  SettingsStore store(tree_);
+  store.Open(kRootKeyPath);
+  EXPECT_TRUE(KeyExists(L""));
+  EXPECT_EQ(store.ReadString("Groups\\Group7", "Name", "none"), "none");
+  EXPECT_EQ(store.ReadInteger("", "Missing", 9), 9);
+  EXPECT_FALSE(KeyExists(L"Groups"));
+  // What was seen missing is read again after a write.
+  store.WriteString("Groups\\Group7", "Name", "Tools");
+  EXPECT_EQ(store.ReadString("Groups\\Group7", "Name", "none"), "Tools");
+  EXPECT_EQ(store.ReadString("GROUPS\\group7", "NAME", "none"), "Tools");
+}
+
+TEST_F(StoreRegistry, WritesRegSzTextFormsAndReadsThemBack) {
+  const std::string longText(65536, 'x');
+  const std::string unicode = "C:\\Users\\J\xC3\xBCrgen\\\xE6\x97\xA5\xE6\x9C\xAC";
+  {
+    SettingsStore store(tree_);
+    store.Open(kRootKeyPath);
+    store.WriteInteger("Appearance", "BackgroundColor", static_cast<std::int32_t>(0x8000000Fu));
+    store.WriteBool("Appearance", "OnTop", true);
+    store.WriteString("Groups\\Group2", "Name", "");
+    store.WriteString("Groups\\Group2", "Item1", unicode);
+    store.WriteString("Appearance", "BackBMPName", longText);
+    store.WriteString("", "Version", "1.2.1");
+  }
+  EXPECT_EQ(Raw(L"Appearance", L"BackgroundColor"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"-2147483633")));
+  EXPECT_EQ(Raw(L"Appearance", L"OnTop"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"1")));
+  EXPECT_EQ(Raw(L"", L"Version"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"1.2.1")));
+  EXPECT_EQ(Raw(L"Groups\\Group2", L"Item1").second, ToWide(unicode));
+
+  SettingsStore store(tree_);
+  store.Open(kRootKeyPath);
+  EXPECT_EQ(store.ReadInteger("Appearance", "BackgroundColor", 0), -2147483633);
+  EXPECT_TRUE(store.ReadBool("appearance", "ontop", false));  // names ignore case
+  EXPECT_EQ(store.ReadString("Groups\\Group2", "Name", "default"), "");
+  EXPECT_EQ(store.ReadString("Groups\\Group2", "Item1", ""), unicode);
+  EXPECT_EQ(store.ReadString("Appearance", "BackBMPName", ""), longText);
+}
+
+TEST_F(StoreRegistry, NumberConventionsOnStoredTexts) {
+  SetText(L"Appearance", L"AutoHideDelay", L"0x1F4");
+  SetText(L"Appearance", L"GroupButWidth", L"abc");
+  SetText(L"Appearance", L"MenuButWidth", L"");
+  SetText(L"Appearance", L"sbIconSize", L"300");
+  SetText(L"Dirs", L"ShellFolder", L"explorer");
+  SetText(L"Clipboard", L"HeaderChar", L"#+");
+  PanelSettings settings = PanelDefaults();
+  LoadSettings(tree_, settings);
+  EXPECT_EQ(settings.AutoHideDelay, 500);
+  EXPECT_EQ(settings.GroupButWidth, 80);
+  EXPECT_EQ(settings.MenuButWidth, 60);
+  EXPECT_EQ(settings.sbIconSize, 44);
+  EXPECT_EQ(settings.ShellFolder, "explore");
+  EXPECT_EQ(settings.HeaderChar, "#");
+}
+
+TEST_F(StoreRegistry, OtherValueTypesAreInvalidDataExpandableTextIsText) {
+  const DWORD number = 500;
+  SetRaw(L"Appearance", L"AutoHideDelay", REG_DWORD, &number, sizeof(number));
+  SetRaw(L"Appearance", L"OnTop", REG_BINARY, &number, sizeof(number));
+  SetText(L"Appearance", L"BackBMPName", L"%SystemRoot%\\x.bmp", REG_EXPAND_SZ);
+  SettingsStore store(tree_);
+  store.Open(kRootKeyPath);
+  const struct {
+    const char* ident;
+    bool asText;
+  } cases[] = {{"AutoHideDelay", false}, {"AutoHideDelay", true}, {"OnTop", false}};
+  for (const auto& c : cases) {
+    try {
+      if (c.asText) {
+        store.ReadString("Appearance", c.ident, "");
+      } else {
+        store.ReadInteger("Appearance", c.ident, 0);
+      }
+      ADD_FAILURE() << "no error for " << c.ident;
+    } catch (const TessaroError& e) {
+      EXPECT_EQ(std::string(e.what()), "Invalid data type for '" + std::string(c.ident) + "'");
+    }
+  }
+  EXPECT_EQ(store.ReadString("Appearance", "BackBMPName", ""), "%SystemRoot%\\x.bmp");
+}
+
+TEST_F(StoreRegistry, EraseSectionDeletesTheSubtree) {
+  SetText(L"Groups", L"NumGroups", L"1");
+  SetText(L"Groups\\Group1", L"Name", L"A");
+  SetText(L"Groups\\Group1\\Deeper", L"X", L"1");
+  SetText(L"Dirs", L"NumDirs", L"0");
+  SettingsStore store(tree_);
+  store.Open(kRootKeyPath);
+  store.EraseSection("Groups");
+  store.EraseSection("Items");
+  EXPECT_FALSE(KeyExists(L"Groups"));
+  EXPECT_TRUE(KeyExists(L"Dirs"));
+}
+
+TEST_F(StoreRegistry, SavesAndLoadsEverythingBack) {
+  SetText(L"Dirs", L"Nam5", L"stale");
+  SetText(L"Items", L"Old", L"1");
+  SetText(L"Clipboard\\Files", L"NumFiles", L"1");
+  SetText(L"Clipboard\\Files", L"File1", L"C:\\notes.txt");
+
+  PanelSettings saved = ConfigDefaults();
+  saved.PanelTop = true;
+  saved.BackgroundColor = static_cast<std::int32_t>(0x8000000Fu);
+  saved.sbIconSize = 32;
+  saved.MenuFont.Charset = 204;
+  saved.GroupFont.Name = "Tahoma";
+  saved.ShellFolder = "explore";
+  saved.DivideChar = "=";
+  StoredLists lists;
+  lists.folders = {{"Tools", "C:\\Tools"}, {"Docs", "D:\\Docs"}};
+  lists.groups = {{"Office", "Office programs", {{"Edit", "C:\\edit.exe"}}}, {"Web", "Browsers", {}}};
+  SaveAll(tree_, saved, lists, true, "C:\\Tessaro\\");
+
+  EXPECT_FALSE(KeyExists(L"Items"));
+  EXPECT_EQ(Raw(L"Dirs", L"Nam5").first, 0u);
+  EXPECT_EQ(Raw(L"Groups", L"LastActiveGroup").first, 0u);
+  EXPECT_EQ(Raw(L"Clipboard\\Files", L"File1").second, L"C:\\notes.txt");
+  EXPECT_EQ(Raw(L"", L"ProgramDir").second, L"C:\\Tessaro\\");
+  EXPECT_TRUE(ReadNeedRefresh(tree_));
+
+  PanelSettings loaded = PanelDefaults();
+  LoadSettings(tree_, loaded);
+  EXPECT_EQ(loaded, saved);
+  StoredLists configLists;
+  LoadConfigLists(tree_, configLists);
+  EXPECT_EQ(configLists, lists);
+
+  SaveLists(tree_, saved, lists, 1, "C:\\Tessaro\\");
+  StoredLists panelLists;
+  LoadLists(tree_, panelLists);
+  lists.lastActiveGroup = 1;
+  EXPECT_EQ(panelLists, lists);
+
+  std::vector<std::string> files;
+  LoadClipboardFiles(tree_, files);
+  EXPECT_EQ(files, std::vector<std::string>{"C:\\notes.txt"});
+  SaveClipboardFiles(tree_, {"C:\\a.txt", "C:\\b.txt"});
+  LoadClipboardFiles(tree_, files);
+  EXPECT_EQ(files, (std::vector<std::string>{"C:\\a.txt", "C:\\b.txt"}));
+}
+
+TEST_F(StoreRegistry, HugeCountsReadOnlyWhatIsStoredAndCreateNoKeys) {
+  SetText(L"Groups", L"NumGroups", L"65535");
+  SetText(L"Groups\\Group3", L"Name", L"Tools");
+  SetText(L"Groups\\Group3", L"Hint", L"My tools");
+  SetText(L"Dirs", L"NumDirs", L"-1");
+  SetText(L"Dirs", L"Nam1", L"Docs");
+  SetText(L"Dirs", L"Dir1", L"C:\\Docs");
+  StoredLists lists;
+  LoadLists(tree_, lists);
+  ASSERT_EQ(lists.folders.size(), 65535u);  // a missing pair repeats the one before
+  EXPECT_EQ(lists.folders.back(), (ListEntry{"Docs", "C:\\Docs"}));
+  ASSERT_EQ(lists.groups.size(), 1u);
+  EXPECT_EQ(lists.groups[0].name, "Tools");
+  EXPECT_FALSE(KeyExists(L"Groups\\Group1"));
+  EXPECT_FALSE(KeyExists(L"Groups\\Group65535"));
+}
+
+}  // namespace
+}  // namespace tessaro
