@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <utility>
+
+#include "common/base/win32/handle.h"
 #include "common/base/win32/wide.h"
 
 namespace tessaro {
@@ -18,13 +21,12 @@ HKEY RootHandle(THKEY root) {
   }
 }
 
-// An open key; the object owns the handle and closes it when it goes.
+using KeyHandle = UniqueHandle<NullHandleTraits<HKEY, &RegCloseKey>>;
+
+// An open key, closed when the object goes.
 class Win32LangRegistryKey : public LangRegistryKey {
  public:
-  explicit Win32LangRegistryKey(HKEY key) : key_(key) {}
-  ~Win32LangRegistryKey() override { RegCloseKey(key_); }
-  Win32LangRegistryKey(const Win32LangRegistryKey&) = delete;
-  Win32LangRegistryKey& operator=(const Win32LangRegistryKey&) = delete;
+  explicit Win32LangRegistryKey(KeyHandle key) : key_(std::move(key)) {}
 
   std::optional<std::string> ReadString(const std::string& name) const override {
     const std::wstring wideName = ToWide(name);
@@ -32,12 +34,12 @@ class Win32LangRegistryKey : public LangRegistryKey {
     DWORD bytes = 0;
     // The value may change size between the two calls; ask again until it fits.
     for (;;) {
-      LONG status = RegQueryValueExW(key_, wideName.c_str(), nullptr, &type, nullptr, &bytes);
+      LONG status = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type, nullptr, &bytes);
       if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
       std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
       DWORD got = bytes;
-      status = RegQueryValueExW(key_, wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                                &got);
+      status = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type,
+                                reinterpret_cast<BYTE*>(text.data()), &got);
       if (status == ERROR_MORE_DATA) {
         bytes = got;
         continue;
@@ -52,7 +54,7 @@ class Win32LangRegistryKey : public LangRegistryKey {
   }
 
  private:
-  HKEY key_;
+  KeyHandle key_;
 };
 
 }  // namespace
@@ -62,7 +64,7 @@ std::unique_ptr<LangRegistryKey> Win32LangRegistry::OpenKeyReadOnly(THKEY root,
   HKEY key = nullptr;
   if (RegOpenKeyExW(RootHandle(root), ToWide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
     return nullptr;
-  return std::make_unique<Win32LangRegistryKey>(key);
+  return std::make_unique<Win32LangRegistryKey>(KeyHandle(key));
 }
 
 }  // namespace tessaro

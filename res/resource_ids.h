@@ -1,0 +1,12 @@
+#pragma once
+// Resource identifiers shared by the programs' code and their .rc files.
+
+// The program icon (the first icon group, so the one the shell shows for the exe).
+#define IDI_TESSARO 1
+// The panel's notification-area icon.
+#define IDI_TRAY 2
+
+// The panel's 13 x 13 folder glyphs, bitmaps named "Folder" and "Folder1"
+// (white is their transparent colour).
+#define TESSARO_FOLDER_BITMAP L"Folder"
+#define TESSARO_FOLDER1_BITMAP L"Folder1"
