@@ -11,6 +11,13 @@
 namespace tessaro {
 namespace {
 
+void SetUpForPack(TLang& lang, const std::string& dir, const char* file, const char* program) {
+  lang.SetAsIniFile(false);
+  lang.SetProgramDir(dir);
+  lang.SetDefaultLangFile(file);
+  lang.SetProgramName(program);
+}
+
 // The delivered packs load for their own program and have a text for every
 // number up to their counts.
 TEST(LangDeliveredPacks, LoadCompletely) {
@@ -28,10 +35,7 @@ TEST(LangDeliveredPacks, LoadCompletely) {
     FakeLangRegistry registry;
     Latin1Codec codec;
     TLang lang(registry, codec);
-    lang.SetAsIniFile(false);
-    lang.SetProgramDir(langDir);
-    lang.SetDefaultLangFile(c.file);
-    lang.SetProgramName(c.program);
+    SetUpForPack(lang, langDir, c.file, c.program);
     ASSERT_EQ(lang.LoadLanguage(), TLang::kLoaded) << c.file;
     EXPECT_EQ(lang.DefaultLangName(), "English");
 
@@ -54,10 +58,7 @@ TEST(LangDeliveredPacks, LoadCompletely) {
     for (const char byte : bytes) ASSERT_EQ(static_cast<unsigned char>(byte) & 0x80, 0) << c.file;
 
     TLang other(registry, codec);
-    other.SetAsIniFile(false);
-    other.SetProgramDir(langDir);
-    other.SetDefaultLangFile(c.file);
-    other.SetProgramName(c.otherProgram);
+    SetUpForPack(other, langDir, c.file, c.otherProgram);
     EXPECT_EQ(other.LoadLanguage(), TLang::kNoUsablePack) << c.file;
   }
 }

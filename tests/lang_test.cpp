@@ -50,13 +50,16 @@ class TempDir {
 
 class LangTest : public ::testing::Test {
  protected:
-  LangTest() {
-    lang.SetRootKey(THKEY::lgHKCU);
-    lang.SetIniKey(kChoiceKey);
-    lang.SetProgramDir(kFixtures);
-    lang.SetDefaultLangFile("default.lng");
-    lang.SetAsIniFile(false);
-    lang.SetProgramName("Lang Test");
+  LangTest() { SetUpLikeAProgram(lang); }
+
+  // The fixture packs' program, its folder and its registry key.
+  static void SetUpLikeAProgram(TLang& component) {
+    component.SetRootKey(THKEY::lgHKCU);
+    component.SetIniKey(kChoiceKey);
+    component.SetProgramDir(kFixtures);
+    component.SetDefaultLangFile("default.lng");
+    component.SetAsIniFile(false);
+    component.SetProgramName("Lang Test");
   }
 
   // Makes the registry choose a language and its pack file.
@@ -151,12 +154,7 @@ TEST_F(LangTest, RegistryChoice) {
       choice.Set(THKEY::lgHKCU, kChoiceKey, c.language, c.file);
     }
     TLang chosen(choice, codec);
-    chosen.SetRootKey(THKEY::lgHKCU);
-    chosen.SetIniKey(kChoiceKey);
-    chosen.SetProgramDir(kFixtures);
-    chosen.SetDefaultLangFile("default.lng");
-    chosen.SetAsIniFile(false);
-    chosen.SetProgramName("Lang Test");
+    SetUpLikeAProgram(chosen);
     EXPECT_EQ(chosen.LoadLanguage(), TLang::kLoaded) << c.what;
     EXPECT_EQ(chosen.DefaultLangFile(), c.loadedFile) << c.what;
     EXPECT_EQ(chosen.DefaultLangName(), c.loadedName) << c.what;

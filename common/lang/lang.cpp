@@ -44,25 +44,6 @@ bool HasFolderPart(std::string_view fileName) {
 
 TLang::TLang(const LangRegistry& registry, const AnsiCodec& codec) : registry_(registry), codec_(codec) {}
 
-void TLang::SetIniKey(std::string_view key) {
-  iniKey_ = Cut255(key);
-}
-void TLang::SetProgramDir(std::string_view dir) {
-  programDir_ = Cut255(dir);
-}
-void TLang::SetDefaultLangName(std::string_view name) {
-  defaultLangName_ = Cut255(name);
-}
-void TLang::SetSection1(std::string_view section) {
-  section1_ = Cut255(section);
-}
-void TLang::SetSection2(std::string_view section) {
-  section2_ = Cut255(section);
-}
-void TLang::SetProgramName(std::string_view name) {
-  programName_ = Cut255(name);
-}
-
 std::string TLang::PackText(std::string_view raw) const {
   return Cut255(codec_.ToUtf8(raw.substr(0, kRawTextBytes)));
 }

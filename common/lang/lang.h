@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/base/ansi_codec.h"
+#include "common/base/text.h"
 #include "common/lang/lang_registry.h"
 #include "common/lang/numbered_texts.h"
 
@@ -35,24 +36,24 @@ class TLang {
   THKEY RootKey() const { return rootKey_; }
   void SetRootKey(THKEY root) { rootKey_ = root; }
   const std::string& IniKey() const { return iniKey_; }
-  void SetIniKey(std::string_view key);
+  void SetIniKey(std::string_view key) { iniKey_ = Cut255(key); }
   // The program's folder, ending in a path separator; base of relative names.
   const std::string& ProgramDir() const { return programDir_; }
-  void SetProgramDir(std::string_view dir);
+  void SetProgramDir(std::string_view dir) { programDir_ = Cut255(dir); }
   // After a successful load: the pack actually loaded, with its folder.
   const std::string& DefaultLangFile() const { return defaultLangFile_; }
   void SetDefaultLangFile(std::string_view file) { defaultLangFile_ = file; }
   // After a successful load: the loaded pack's "Language".
   const std::string& DefaultLangName() const { return defaultLangName_; }
-  void SetDefaultLangName(std::string_view name);
+  void SetDefaultLangName(std::string_view name) { defaultLangName_ = Cut255(name); }
   bool AsIniFile() const { return asIniFile_; }
   void SetAsIniFile(bool iniForm) { asIniFile_ = iniForm; }
   const std::string& Section1() const { return section1_; }
-  void SetSection1(std::string_view section);
+  void SetSection1(std::string_view section) { section1_ = Cut255(section); }
   const std::string& Section2() const { return section2_; }
-  void SetSection2(std::string_view section);
+  void SetSection2(std::string_view section) { section2_ = Cut255(section); }
   const std::string& ProgramName() const { return programName_; }
-  void SetProgramName(std::string_view name);
+  void SetProgramName(std::string_view name) { programName_ = Cut255(name); }
 
   // Finds and loads the pack: kLoaded, or kNoUsablePack when neither the
   // chosen pack nor the default one is usable (the lists then stay as they
