@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "common/base/win32/handle.h"
 #include "common/base/win32/wide.h"
+#include "common/store/win32/key_handle.h"
 
 namespace tessaro {
 namespace {
@@ -20,8 +20,6 @@ HKEY RootHandle(THKEY root) {
       return HKEY_LOCAL_MACHINE;
   }
 }
-
-using KeyHandle = UniqueHandle<NullHandleTraits<HKEY, &RegCloseKey>>;
 
 // An open key, closed when the object goes.
 class Win32LangRegistryKey : public LangRegistryKey {
