@@ -23,7 +23,8 @@ TEST(StoreDefaults, ProgramsDifferOnlyInFonts) {
   const PanelSettings config = ConfigDefaults();
   EXPECT_EQ(panel.MenuFont, (TButtonFont{1, "MS Sans Serif", 8, true, false, false, true, 0}));
   EXPECT_EQ(panel.GroupFont, (TButtonFont{1, "MS Sans Serif", 8, true, false, false, false, 0}));
-  const TButtonFont plain{1, "MS Sans Serif", 8, false, false, false, false, static_cast<std::int32_t>(0x80000008u)};
+  const TButtonFont plain{1,     "MS Sans Serif", 8,     false,
+                          false, false,           false, static_cast<std::int32_t>(0x80000008u)};
   EXPECT_EQ(config.MenuFont, plain);
   EXPECT_EQ(config.GroupFont, plain);
   PanelSettings withPanelFonts = config;
@@ -51,19 +52,22 @@ TEST(StoreLoadSettings, ReadsEveryValueOnceInTheFixedOrder) {
   LoadSettings(tree, settings);
 
   std::vector<std::string> expected{"open Software\\Orvenset\\Tessaro"};
-  Append(expected, Reads("Appearance", {"PanelTop", "OnTop", "NoneBckgrnd", "BackBMPName", "3DBorder",
-                                        "ShowPanelOnMouseMove", "AutoHidePanel", "AutoHideDelay", "BackgroundColor",
-                                        "FixedMenuButWidth", "GroupButWidth", "MenuButWidth"}));
+  Append(expected,
+         Reads("Appearance", {"PanelTop", "OnTop", "NoneBckgrnd", "BackBMPName", "3DBorder",
+                              "ShowPanelOnMouseMove", "AutoHidePanel", "AutoHideDelay", "BackgroundColor",
+                              "FixedMenuButWidth", "GroupButWidth", "MenuButWidth"}));
   for (const char* set : {"MenuFont", "GroupFont"}) {
-    for (const char* field : {"Charset", "Name", "Size", "Bold", "StrikeOut", "Underline", "Italic", "Color"}) {
+    for (const char* field :
+         {"Charset", "Name", "Size", "Bold", "StrikeOut", "Underline", "Italic", "Color"}) {
       expected.push_back("read Fonts:" + std::string(set) + field);
     }
   }
   Append(expected, Reads("Appearance", {"sbIconSize", "DelayCreate", "DelayIconCreate"}));
-  Append(expected, Reads("Dirs", {"ShellFolder", "Start_menu", "Desktop_menu", "Favorites_menu", "Personal_menu",
-                                  "Recent_menu", "Templates_menu", "Disk_A_menu", "Disk_B_menu"}));
-  Append(expected, Reads("Clipboard", {"clbMaxSize", "NumHeaderChars", "HeaderChar", "DivideChar", "HeaderString",
-                                       "WriteHeader", "WriteTimeStamp"}));
+  Append(expected,
+         Reads("Dirs", {"ShellFolder", "Start_menu", "Desktop_menu", "Favorites_menu", "Personal_menu",
+                        "Recent_menu", "Templates_menu", "Disk_A_menu", "Disk_B_menu"}));
+  Append(expected, Reads("Clipboard", {"clbMaxSize", "NumHeaderChars", "HeaderChar", "DivideChar",
+                                       "HeaderString", "WriteHeader", "WriteTimeStamp"}));
   expected.push_back("close");
   EXPECT_EQ(tree.Log(), expected);
 }

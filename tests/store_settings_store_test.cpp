@@ -58,16 +58,18 @@ TEST_F(StoreSettingsStore, ReadStringReturnsStoredTextEvenWhenEmpty) {
 
 TEST(StoreReadNumbers, IntegerAndBoolFollowTheTextForms) {
   struct Case {
-    const char* stored;  // nullptr: value missing
+    const char* stored;    // nullptr: value missing
     std::int32_t integer;  // read with default 42
     bool boolFromFalse;    // read with default false
     bool boolFromTrue;     // read with default true
   };
   const Case cases[] = {
-      {nullptr, 42, false, true},   {"", 42, false, true},       {"abc", 42, false, true},
-      {"0x1F4", 500, true, true},   {"0", 0, false, false},      {"1", 1, true, true},
-      {"-1", -1, true, true},       {"2", 2, true, true},        {"0x", 42, false, true},
-      {"-2147483633", -2147483633, true, true}, {"4294967296", 42, false, true},
+      {nullptr, 42, false, true},      {"", 42, false, true},
+      {"abc", 42, false, true},        {"0x1F4", 500, true, true},
+      {"0", 0, false, false},          {"1", 1, true, true},
+      {"-1", -1, true, true},          {"2", 2, true, true},
+      {"0x", 42, false, true},         {"-2147483633", -2147483633, true, true},
+      {"4294967296", 42, false, true},
   };
   for (const auto& c : cases) {
     MemoryKeyTree memory;

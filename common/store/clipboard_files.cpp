@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kFilesSection = "Clipboard\\Files";
 
-std::string FileIdent(std::size_t n) { return "File" + std::to_string(n); }
+std::string FileIdent(std::size_t n) {
+  return "File" + std::to_string(n);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void SaveClipboardFiles(KeyTree& tree, const std::vector<std::string>& files) {
   store.Open(kRootKeyPath);
   store.EraseSection(kFilesSection);
   store.WriteInteger(kFilesSection, "NumFiles", static_cast<std::int32_t>(files.size()));
-  for (std::size_t n = 1; n <= files.size(); ++n) store.WriteString(kFilesSection, FileIdent(n), files[n - 1]);
+  for (std::size_t n = 1; n <= files.size(); ++n)
+    store.WriteString(kFilesSection, FileIdent(n), files[n - 1]);
 }
 
 }  // namespace tessaro

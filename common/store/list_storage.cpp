@@ -10,9 +10,13 @@
 namespace tessaro {
 namespace {
 
-std::string Numbered(std::string_view stem, std::size_t n) { return std::string(stem) + std::to_string(n); }
+std::string Numbered(std::string_view stem, std::size_t n) {
+  return std::string(stem) + std::to_string(n);
+}
 
-std::string GroupSection(std::size_t n) { return Numbered("Groups\\Group", n); }
+std::string GroupSection(std::size_t n) {
+  return Numbered("Groups\\Group", n);
+}
 
 // List counts are 16-bit: only the low 16 bits of the stored number count.
 std::uint16_t ReadCount(SettingsStore& store, std::string_view section, std::string_view ident) {

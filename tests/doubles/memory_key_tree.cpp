@@ -6,12 +6,13 @@
 namespace tessaro {
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool SameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Lower(x) == Lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // Calls visit for each non-empty part of a "\"-separated path; stops when it returns false.
@@ -59,7 +60,8 @@ MemoryKeyTree::Node& MemoryKeyTree::FindOrCreate(Node& from, std::string_view pa
   Node* node = &from;
   ForEachPart(path, [&](std::string_view part) {
     auto it = node->children.find(part);
-    if (it == node->children.end()) it = node->children.emplace(std::string(part), std::make_unique<Node>()).first;
+    if (it == node->children.end())
+      it = node->children.emplace(std::string(part), std::make_unique<Node>()).first;
     node = it->second.get();
     return true;
   });
@@ -72,7 +74,9 @@ std::size_t MemoryKeyTree::Count(const Node& node) {
   return count;
 }
 
-std::string MemoryKeyTree::HomePath(std::string_view section) const { return Join(home_, section); }
+std::string MemoryKeyTree::HomePath(std::string_view section) const {
+  return Join(home_, section);
+}
 
 bool MemoryKeyTree::OpenRoot(std::string_view rootPath) {
   if (failOpen_) return false;
@@ -80,7 +84,9 @@ bool MemoryKeyTree::OpenRoot(std::string_view rootPath) {
   return true;
 }
 
-void MemoryKeyTree::CloseRoot() { root_ = nullptr; }
+void MemoryKeyTree::CloseRoot() {
+  root_ = nullptr;
+}
 
 StoredValue MemoryKeyTree::ReadValue(std::string_view section, std::string_view ident) {
   const Node* node = root_ ? Find(*root_, section) : nullptr;
@@ -90,7 +96,8 @@ StoredValue MemoryKeyTree::ReadValue(std::string_view section, std::string_view 
   return {it->second.state, it->second.state == ValueState::kText ? it->second.text : std::string()};
 }
 
-WriteResult MemoryKeyTree::WriteValue(std::string_view section, std::string_view ident, std::string_view text) {
+WriteResult MemoryKeyTree::WriteValue(std::string_view section, std::string_view ident,
+                                      std::string_view text) {
   // Failure setups are given relative to home; the root opened is home in every test.
   const std::string path = HomePath(section);
   if (!root_ || std::any_of(failCreate_.begin(), failCreate_.end(),
@@ -98,9 +105,8 @@ WriteResult MemoryKeyTree::WriteValue(std::string_view section, std::string_view
     return WriteResult::kCannotCreateSection;
   }
   Node& node = FindOrCreate(*root_, section);
-  if (std::any_of(failSet_.begin(), failSet_.end(), [&](const auto& f) {
-        return SameNoCase(f.first, path) && SameNoCase(f.second, ident);
-      })) {
+  if (std::any_of(failSet_.begin(), failSet_.end(),
+                  [&](const auto& f) { return SameNoCase(f.first, path) && SameNoCase(f.second, ident); })) {
     return WriteResult::kCannotSetValue;
   }
   node.values[std::string(ident)] = Value{ValueState::kText, std::string(text)};
@@ -110,7 +116,8 @@ WriteResult MemoryKeyTree::WriteValue(std::string_view section, std::string_view
 void MemoryKeyTree::EraseSection(std::string_view section) {
   if (!root_) return;
   const std::size_t cut = section.rfind('\\');
-  const std::string_view parentPath = cut == std::string_view::npos ? std::string_view() : section.substr(0, cut);
+  const std::string_view parentPath =
+      cut == std::string_view::npos ? std::string_view() : section.substr(0, cut);
   const std::string_view name = cut == std::string_view::npos ? section : section.substr(cut + 1);
   if (name.empty()) {
     *root_ = Node();
@@ -139,7 +146,9 @@ void MemoryKeyTree::SetUnreadable(std::string_view section, std::string_view ide
   Put(section, ident, Value{ValueState::kUnreadable, {}});
 }
 
-void MemoryKeyTree::FailCreating(std::string_view section) { failCreate_.push_back(HomePath(section)); }
+void MemoryKeyTree::FailCreating(std::string_view section) {
+  failCreate_.push_back(HomePath(section));
+}
 
 void MemoryKeyTree::FailSetting(std::string_view section, std::string_view ident) {
   failSet_.emplace_back(HomePath(section), std::string(ident));
@@ -153,7 +162,9 @@ std::optional<std::string> MemoryKeyTree::Text(std::string_view section, std::st
   return it->second.text;
 }
 
-bool MemoryKeyTree::HasSection(std::string_view section) const { return Find(top_, HomePath(section)) != nullptr; }
+bool MemoryKeyTree::HasSection(std::string_view section) const {
+  return Find(top_, HomePath(section)) != nullptr;
+}
 
 std::vector<std::string> MemoryKeyTree::ValueNames(std::string_view section) const {
   std::vector<std::string> names;
@@ -171,6 +182,8 @@ std::vector<std::string> MemoryKeyTree::SubkeyNames(std::string_view section) co
   return names;
 }
 
-std::size_t MemoryKeyTree::KeyCount() const { return Count(top_); }
+std::size_t MemoryKeyTree::KeyCount() const {
+  return Count(top_);
+}
 
 }  // namespace tessaro

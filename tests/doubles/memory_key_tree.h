@@ -30,7 +30,7 @@ class MemoryKeyTree : public KeyTree {
 
   // Setup (creates the section when missing).
   void SetText(std::string_view section, std::string_view ident, std::string_view text);
-  void SetNonText(std::string_view section, std::string_view ident);   // e.g. a DWORD
+  void SetNonText(std::string_view section, std::string_view ident);  // e.g. a DWORD
   void SetUnreadable(std::string_view section, std::string_view ident);
   void FailOpening() { failOpen_ = true; }
   void FailCreating(std::string_view section);  // writes into this section fail to create it
@@ -69,7 +69,7 @@ class MemoryKeyTree : public KeyTree {
   std::string home_;
   Node* root_ = nullptr;
   bool failOpen_ = false;
-  std::vector<std::string> failCreate_;                         // full paths
+  std::vector<std::string> failCreate_;                       // full paths
   std::vector<std::pair<std::string, std::string>> failSet_;  // full path, ident
 };
 

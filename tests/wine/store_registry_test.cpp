@@ -47,13 +47,15 @@ class StoreRegistry : public ::testing::Test {
     RegCloseKey(raw);
     return true;
   }
-  void SetRaw(const std::wstring& section, const std::wstring& name, DWORD type, const void* data, DWORD size) {
+  void SetRaw(const std::wstring& section, const std::wstring& name, DWORD type, const void* data,
+              DWORD size) {
     HKEY raw = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(base_.get(), Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw,
-                              nullptr),
+    ASSERT_EQ(RegCreateKeyExW(base_.get(), Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &raw, nullptr),
               ERROR_SUCCESS);
     const KeyHandle key(raw);
-    ASSERT_EQ(RegSetValueExW(key.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(key.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size),
+              ERROR_SUCCESS);
   }
   void SetText(const std::wstring& section, const std::wstring& name, const std::wstring& text,
                DWORD type = REG_SZ) {
@@ -64,8 +66,8 @@ class StoreRegistry : public ::testing::Test {
     wchar_t buffer[256] = {};
     DWORD type = 0;
     DWORD size = sizeof(buffer);
-    if (RegGetValueW(base_.get(), Path(section).c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, buffer,
-                     &size) != ERROR_SUCCESS) {
+    if (RegGetValueW(base_.get(), Path(section).c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                     buffer, &size) != ERROR_SUCCESS) {
       return {0, L""};
     }
     return {type, buffer};
@@ -103,7 +105,8 @@ TEST_F(StoreRegistry, WritesRegSzTextFormsAndReadsThemBack) {
     store.WriteString("Appearance", "BackBMPName", longText);
     store.WriteString("", "Version", "1.2.1");
   }
-  EXPECT_EQ(Raw(L"Appearance", L"BackgroundColor"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"-2147483633")));
+  EXPECT_EQ(Raw(L"Appearance", L"BackgroundColor"),
+            std::make_pair(DWORD{REG_SZ}, std::wstring(L"-2147483633")));
   EXPECT_EQ(Raw(L"Appearance", L"OnTop"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"1")));
   EXPECT_EQ(Raw(L"", L"Version"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"1.2.1")));
   EXPECT_EQ(Raw(L"Groups\\Group2", L"Item1").second, ToWide(unicode));

@@ -28,8 +28,8 @@ bool CollectNames(Enumerate enumerate, NameSet& names) {
 }  // namespace
 
 bool KeyNameCache::NoCaseLess::operator()(std::wstring_view a, std::wstring_view b) const {
-  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-         CSTR_LESS_THAN;
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                              TRUE) == CSTR_LESS_THAN;
 }
 
 const KeyNameCache::Names& KeyNameCache::NamesOf(HKEY root, std::wstring_view path) {
@@ -42,19 +42,23 @@ const KeyNameCache::Names& KeyNameCache::NamesOf(HKEY root, std::wstring_view pa
   if (!path.empty()) {
     HKEY raw = nullptr;
     const std::wstring subkey(path);
-    if (RegOpenKeyExW(root, subkey.c_str(), 0, KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS, &raw) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(root, subkey.c_str(), 0, KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS, &raw) !=
+        ERROR_SUCCESS) {
       return names;  // not listable: nothing is ruled out
     }
     opened.reset(raw);
     key = raw;
   }
-  names.complete =
-      CollectNames([key](DWORD i, wchar_t* name, DWORD* length) {
-        return RegEnumKeyExW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
-      }, names.subkeys) &&
-      CollectNames([key](DWORD i, wchar_t* name, DWORD* length) {
-        return RegEnumValueW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
-      }, names.values);
+  names.complete = CollectNames(
+                       [key](DWORD i, wchar_t* name, DWORD* length) {
+                         return RegEnumKeyExW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
+                       },
+                       names.subkeys) &&
+                   CollectNames(
+                       [key](DWORD i, wchar_t* name, DWORD* length) {
+                         return RegEnumValueW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
+                       },
+                       names.values);
   return names;
 }
 

@@ -57,15 +57,16 @@ StoredValue RegistryKeyTree::ReadValue(std::string_view section, std::string_vie
   return QueryText(key.get(), identW);
 }
 
-WriteResult RegistryKeyTree::WriteValue(std::string_view section, std::string_view ident, std::string_view text) {
+WriteResult RegistryKeyTree::WriteValue(std::string_view section, std::string_view ident,
+                                        std::string_view text) {
   if (!root_) return WriteResult::kCannotCreateSection;
   names_.Clear();
   HKEY key = root_.get();
   KeyHandle created;
   if (!section.empty()) {
     HKEY raw = nullptr;
-    if (RegCreateKeyExW(key, ToWide(section).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
-                        &raw, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(key, ToWide(section).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                        nullptr, &raw, nullptr) != ERROR_SUCCESS) {
       return WriteResult::kCannotCreateSection;
     }
     created.reset(raw);
