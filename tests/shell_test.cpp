@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/doubles/shell_fake_platform.h"
-#include "tests/doubles/shell_recording_dialogs.h"
+#include "tests/doubles/ui_dialogs.h"
 
 namespace tessaro {
 namespace {
@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 class ShellTest : public ::testing::Test {
  protected:
   ShellFakePlatform platform;
-  ShellRecordingDialogs dialogs;
+  ScriptedDialogs dialogs;
   Shell shell{platform, dialogs, "Tessaro"};
 };
 

@@ -42,7 +42,7 @@ std::unique_ptr<ItemIcon> Shell::ExtractItemIcon(const std::string& path, std::u
   return platform_.ExtractItemIcon(path, index);
 }
 
-bool Shell::ShowItemMenu(const std::string& path, ShellWindow owner, ShellPoint point) {
+bool Shell::ShowItemMenu(const std::string& path, ShellWindow owner, Point point) {
   return platform_.ShowItemMenu(path, owner, point);
 }
 

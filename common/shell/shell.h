@@ -28,7 +28,7 @@ class Shell {
   bool StartProgram(const std::string& commandLine, bool hidden, bool wait);
 
   std::unique_ptr<ItemIcon> ExtractItemIcon(const std::string& path, std::uint16_t index);
-  bool ShowItemMenu(const std::string& path, ShellWindow owner, ShellPoint point);
+  bool ShowItemMenu(const std::string& path, ShellWindow owner, Point point);
 
  private:
   ShellPlatform& platform_;

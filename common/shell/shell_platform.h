@@ -6,15 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/geometry.h"
+
 namespace tessaro {
 
 // The platform's window handle as a number; 0 for none.
 using ShellWindow = std::uintptr_t;
-
-struct ShellPoint {
-  int x = 0;
-  int y = 0;
-};
 
 // One request to open an item with a verb; the window is shown the platform's
 // default way. Empty texts are passed as empty strings.
@@ -69,7 +66,7 @@ class ShellPlatform {
   // Shows the shell's context menu for path at a screen point and carries out
   // the picked command; answers whether a menu was shown (and, when a command
   // was picked, whether it succeeded).
-  virtual bool ShowItemMenu(const std::string& path, ShellWindow owner, ShellPoint point) = 0;
+  virtual bool ShowItemMenu(const std::string& path, ShellWindow owner, Point point) = 0;
 };
 
 }  // namespace tessaro

@@ -32,7 +32,7 @@ class ShellFakePlatform : public ShellPlatform {
     return std::make_unique<Icon>(*iconSize);
   }
 
-  bool ShowItemMenu(const std::string& path, ShellWindow owner, ShellPoint point) override {
+  bool ShowItemMenu(const std::string& path, ShellWindow owner, Point point) override {
     log.push_back("menu " + path + " " + std::to_string(owner) + " " + std::to_string(point.x) + "," +
                   std::to_string(point.y));
     return menuResult;

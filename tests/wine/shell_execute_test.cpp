@@ -12,7 +12,7 @@
 #include "common/base/win32/wide.h"
 #include "common/shell/shell.h"
 #include "common/shell/win32/win32_shell_platform.h"
-#include "tests/doubles/shell_recording_dialogs.h"
+#include "tests/wine/shell_recording_dialogs.h"
 #include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {

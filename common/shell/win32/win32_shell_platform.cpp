@@ -29,7 +29,7 @@ std::unique_ptr<ItemIcon> Win32ShellPlatform::ExtractItemIcon(const std::string&
   return std::make_unique<Win32ItemIcon>(std::move(icon));
 }
 
-bool Win32ShellPlatform::ShowItemMenu(const std::string& path, ShellWindow owner, ShellPoint point) {
+bool Win32ShellPlatform::ShowItemMenu(const std::string& path, ShellWindow owner, Point point) {
   return tessaro::ShowItemMenu(path, reinterpret_cast<HWND>(owner), POINT{point.x, point.y});
 }
 

@@ -11,7 +11,7 @@ class Win32ShellPlatform : public ShellPlatform {
   std::intptr_t Open(const ShellOpenRequest& request) override;
   std::unique_ptr<StartedProcess> StartProcess(const ProcessStart& start) override;
   std::unique_ptr<ItemIcon> ExtractItemIcon(const std::string& path, std::uint16_t index) override;
-  bool ShowItemMenu(const std::string& path, ShellWindow owner, ShellPoint point) override;
+  bool ShowItemMenu(const std::string& path, ShellWindow owner, Point point) override;
 };
 
 }  // namespace tessaro

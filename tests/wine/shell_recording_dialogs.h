@@ -1,6 +1,6 @@
 #pragma once
-// A Dialogs double for the shell helper tests: records every message box and
-// answers OK. Header-only so the Wine tests use it as well.
+// A Dialogs double for the shell helper tests under Wine: records every
+// message box and answers OK.
 
 #include <optional>
 #include <string>
