@@ -25,8 +25,9 @@ void FlatButton::set_flat(bool flat) {
 void FlatButton::set_group_index(int index) {
   if (index == groupIndex_) return;
   groupIndex_ = index;
-  if (groupIndex_ == 0) {
-    set_down(false);
+  if (groupIndex_ == 0 && down_) {
+    down_ = false;  // a button outside every group cannot stay latched
+    Changed(ControlChange::Look);
   } else if (down_) {
     ReleaseOthersInGroup();
   }

@@ -1,0 +1,40 @@
+#include "common/ui/win32/font_cache.h"
+
+#include <algorithm>
+
+#include "common/base/win32/wide.h"
+
+namespace tessaro {
+namespace {
+
+FontHandle CreateGdiFont(const Font& font) {
+  LOGFONTW log{};
+  const WindowDc screen(nullptr);
+  // Sizes are points; a malformed size falls back to the default.
+  const int points = font.size > 0 && font.size <= 1000 ? font.size : Font{}.size;
+  log.lfHeight = -MulDiv(points, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  log.lfItalic = font.italic;
+  log.lfUnderline = font.underline;
+  log.lfStrikeOut = font.strike_out;
+  log.lfCharSet = static_cast<BYTE>(font.charset);
+  log.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  log.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  log.lfQuality = DEFAULT_QUALITY;
+  const std::wstring face = ToWide(font.name);
+  face.copy(log.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
+  return FontHandle(CreateFontIndirectW(&log));
+}
+
+}  // namespace
+
+std::shared_ptr<const FontHandle> FontCache::Get(const Font& font) {
+  std::erase_if(fonts_, [](const auto& entry) { return entry.second.expired(); });
+  const Key key{font.charset, font.name, font.size, font.bold, font.strike_out, font.underline, font.italic};
+  if (auto existing = fonts_[key].lock()) return existing;
+  auto created = std::make_shared<const FontHandle>(CreateGdiFont(font));
+  fonts_[key] = created;
+  return created;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,75 @@
+#include "common/ui/win32/picture_file.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include "common/base/win32/wide.h"
+#include "common/ui/win32/com_ptr.h"
+
+namespace tessaro {
+namespace {
+
+// COM for this thread while decoding; a thread that already has it in
+// another mode still works with the decoder.
+class ComScope {
+ public:
+  ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~ComScope() {
+    if (SUCCEEDED(result_)) CoUninitialize();
+  }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  HRESULT result_;
+};
+
+std::uint32_t OverWhite(std::uint32_t bgra) {
+  const std::uint32_t alpha = bgra >> 24;
+  std::uint32_t result = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t channel = (bgra >> shift) & 0xFF;
+    result |= ((channel * alpha + 255 * (255 - alpha) + 127) / 255) << shift;
+  }
+  return result;
+}
+
+}  // namespace
+
+DecodedPicture DecodePictureFile(const std::string& path) {
+  const ComScope com;
+  ComPtr<IWICImagingFactory> factory;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(factory.put())))) {
+    return {};
+  }
+  const std::wstring widePath = ToWide(path);
+  ComPtr<IWICBitmapDecoder> decoder;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  ComPtr<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateDecoderFromFilename(widePath.c_str(), nullptr, GENERIC_READ,
+                                                WICDecodeMetadataCacheOnDemand, decoder.put())) ||
+      FAILED(decoder->GetFrame(0, frame.put())) || FAILED(factory->CreateFormatConverter(converter.put())) ||
+      FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                   nullptr, 0.0, WICBitmapPaletteTypeCustom))) {
+    return {};
+  }
+  UINT width = 0;
+  UINT height = 0;
+  if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
+      static_cast<std::uint64_t>(width) * height > kMaxPicturePixels) {
+    return {};
+  }
+  DecodedPicture picture;
+  picture.pixels.resize(static_cast<std::size_t>(width) * height);
+  if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(picture.pixels.size() * 4),
+                                   reinterpret_cast<BYTE*>(picture.pixels.data())))) {
+    return {};
+  }
+  for (std::uint32_t& pixel : picture.pixels) pixel = OverWhite(pixel);
+  picture.width = static_cast<int>(width);
+  picture.height = static_cast<int>(height);
+  return picture;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,87 @@
+#include "common/ui/win32/win32_bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/ui/win32/picture_file.h"
+
+namespace tessaro {
+
+Win32Bitmap::Win32Bitmap(FontCache& fonts) : canvas_(*this, fonts) {}
+
+void Win32Bitmap::Create(int width, int height) {
+  bitmap_.reset();
+  bits_ = nullptr;
+  width_ = 0;
+  height_ = 0;
+  if (width <= 0 || height <= 0 ||
+      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPicturePixels) {
+    return;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || !bits) return;
+  std::memset(bits, 0xFF, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  bitmap_ = std::move(bitmap);
+  bits_ = bits;
+  width_ = width;
+  height_ = height;
+}
+
+void Win32Bitmap::SetSize(int width, int height) {
+  Create(width, height);
+  Changed();
+}
+
+bool Win32Bitmap::LoadFromFile(const std::string& path) {
+  const DecodedPicture picture = DecodePictureFile(path);
+  Create(picture.width, picture.height);
+  if (!Empty()) std::memcpy(bits_, picture.pixels.data(), picture.pixels.size() * sizeof(std::uint32_t));
+  Changed();
+  return !Empty();
+}
+
+void Win32Bitmap::Assign(HBITMAP source) {
+  BITMAP info{};
+  if (!source || !GetObjectW(source, sizeof(info), &info)) {
+    SetSize(0, 0);
+    return;
+  }
+  Create(info.bmWidth, std::abs(info.bmHeight));
+  if (!Empty()) {
+    const MemoryDc target(CreateCompatibleDC(nullptr));
+    const MemoryDc from(CreateCompatibleDC(nullptr));
+    const SelectedObject targetSelected(target.get(), bitmap_.get());
+    const SelectedObject fromSelected(from.get(), source);
+    BitBlt(target.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
+  }
+  Changed();
+}
+
+COLORREF Win32Bitmap::TransparentColor() const {
+  if (Empty()) return RGB(255, 255, 255);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits_);
+  const std::uint32_t pixel =
+      pixels[static_cast<std::size_t>(height_ - 1) * static_cast<std::size_t>(width_)];
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, bool changes) {
+  const MemoryDc dc(CreateCompatibleDC(nullptr));
+  {
+    const SelectedObject selected(dc.get(), owner_.bitmap_.get());
+    draw(dc.get());
+  }
+  GdiFlush();
+  if (changes && !owner_.Empty()) owner_.Changed();
+}
+
+}  // namespace tessaro

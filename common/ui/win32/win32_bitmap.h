@@ -1,0 +1,54 @@
+#pragma once
+// A bitmap as a 32-bit top-down DIB section. Its canvas draws through a
+// memory device context made for each operation, so a thousand glyphs hold
+// no device context between drawings.
+
+#include <windows.h>
+
+#include "common/ui/bitmap.h"
+#include "common/ui/win32/font_cache.h"
+#include "common/ui/win32/gdi_canvas.h"
+#include "common/ui/win32/gdi_handles.h"
+
+namespace tessaro {
+
+class Win32Bitmap : public Bitmap {
+ public:
+  explicit Win32Bitmap(FontCache& fonts);
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void SetSize(int width, int height) override;
+  bool LoadFromFile(const std::string& path) override;
+  Canvas& canvas() override { return canvas_; }
+
+  // Takes a bitmap of any format (a loaded resource) by copying it.
+  void Assign(HBITMAP source);
+
+  HBITMAP handle() const { return bitmap_.get(); }
+  // The colour of the bottom-left pixel, or white when empty.
+  COLORREF TransparentColor() const;
+
+ private:
+  class BitmapCanvas : public GdiCanvas {
+   public:
+    BitmapCanvas(Win32Bitmap& owner, FontCache& fonts) : GdiCanvas(fonts), owner_(owner) {}
+
+   protected:
+    void WithDc(const std::function<void(HDC)>& draw, bool changes) override;
+
+   private:
+    Win32Bitmap& owner_;
+  };
+
+  // A new white DIB section; no change notification.
+  void Create(int width, int height);
+
+  BitmapHandle bitmap_;
+  void* bits_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  BitmapCanvas canvas_;
+};
+
+}  // namespace tessaro

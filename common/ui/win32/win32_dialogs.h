@@ -1,0 +1,26 @@
+#pragma once
+// Message boxes and the input box, owned by the program's main window.
+
+#include <windows.h>
+
+#include <functional>
+
+#include "common/ui/dialogs.h"
+
+namespace tessaro {
+
+class Win32Dialogs : public Dialogs {
+ public:
+  // owner answers the window the boxes belong to (may be null).
+  explicit Win32Dialogs(std::function<HWND()> owner) : owner_(std::move(owner)) {}
+
+  BoxAnswer MessageBox(const std::string& text, const std::string& title, BoxIcon icon,
+                       BoxButtons buttons) override;
+  std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                      const std::string& preset) override;
+
+ private:
+  std::function<HWND()> owner_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,232 @@
+#include "common/ui/win32/win32_flat_button.h"
+
+#include <commctrl.h>
+
+#include "common/base/win32/wide.h"
+#include "common/ui/win32/color.h"
+#include "common/ui/win32/gdi_handles.h"
+#include "common/ui/win32/mouse_input.h"
+#include "common/ui/win32/win32_bitmap.h"
+#include "common/ui/win32/win32_form.h"
+#include "common/ui/win32/window_class.h"
+
+namespace tessaro {
+namespace {
+
+// Space between glyph and caption.
+constexpr int kSpacing = 4;
+
+// The checked look of a latched button: a dither of face and highlight.
+void FillChecked(HDC dc, const RECT& rect) {
+  static const WORD kDither[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
+  const BitmapHandle pattern(CreateBitmap(8, 8, 1, 1, kDither));
+  const BrushHandle brush(CreatePatternBrush(pattern.get()));
+  const COLORREF oldText = SetTextColor(dc, GetSysColor(COLOR_BTNFACE));
+  const COLORREF oldBack = SetBkColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+  FillRect(dc, &rect, brush.get());
+  SetTextColor(dc, oldText);
+  SetBkColor(dc, oldBack);
+}
+
+}  // namespace
+
+Win32FlatButtonPeer::Win32FlatButtonPeer(FlatButton& button, HWND parent, FontCache& fonts)
+    : button_(button), fonts_(fonts) {
+  const wchar_t* windowClass =
+      RegisterWindowClass(L"TessaroFlatButton", &Win32FlatButtonPeer::WindowProc, nullptr);
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0);
+  window_.reset(CreateWindowExW(0, windowClass, L"", style, button.left(), button.top(), button.width(),
+                                button.height(), parent, nullptr, GetModuleHandleW(nullptr), this));
+  tooltip_ = reinterpret_cast<HWND>(SendMessageW(parent, kGetTooltipMessage, 0, 0));
+  button_.glyph().set_on_change([this] { Invalidate(); });
+  UpdateTip();
+}
+
+Win32FlatButtonPeer::~Win32FlatButtonPeer() {
+  button_.glyph().set_on_change(nullptr);
+  if (tipAdded_ && IsWindow(tooltip_)) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = GetParent(window_.get());
+    tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  if (window_) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+}
+
+void Win32FlatButtonPeer::Changed(ControlChange change) {
+  switch (change) {
+    case ControlChange::Bounds:
+      SetWindowPos(window_.get(), nullptr, button_.left(), button_.top(), button_.width(), button_.height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case ControlChange::Visible:
+      ShowWindow(window_.get(), button_.visible() ? SW_SHOWNA : SW_HIDE);
+      break;
+    case ControlChange::Enabled:
+      EnableWindow(window_.get(), button_.enabled());
+      Invalidate();
+      break;
+    case ControlChange::Hint:
+      UpdateTip();
+      break;
+    default:
+      Invalidate();
+      break;
+  }
+}
+
+void Win32FlatButtonPeer::UpdateTip() {
+  if (!tooltip_ || !window_) return;
+  const bool wanted = button_.show_hint() && !button_.hint().empty();
+  std::wstring text = ToWide(button_.hint());
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(window_.get());
+  tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
+  tool.lpszText = text.data();
+  if (wanted && !tipAdded_) {
+    tipAdded_ = SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
+  } else if (wanted) {
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else if (tipAdded_) {
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    tipAdded_ = false;
+  }
+}
+
+LRESULT CALLBACK Win32FlatButtonPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Win32FlatButtonPeer* self = WindowObject<Win32FlatButtonPeer>(hwnd, message, lParam);
+  return self ? self->Handle(hwnd, message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void Win32FlatButtonPeer::OnMouseMove(LPARAM lParam) {
+  if (!hot_) {
+    hot_ = true;
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = window_.get();
+    TrackMouseEvent(&track);
+    Invalidate();
+  }
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
+  const bool inside = x >= 0 && y >= 0 && x < button_.width() && y < button_.height();
+  if (button_.pressed() && inside != pressedInside_) {
+    pressedInside_ = inside;
+    Invalidate();
+  }
+}
+
+LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MouseButton mouseButton{};
+  if (MouseButtonOf(message, mouseButton)) {
+    const ShiftState shift = ShiftFromKeys(wParam);
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    if (!IsButtonUp(message)) {
+      SetCapture(hwnd);
+      pressedInside_ = true;
+      button_.MouseDown(mouseButton, shift, x, y);
+      return 0;
+    }
+    // The capture goes before the handler runs: it may open a menu or a box.
+    if (GetCapture() == hwnd) ReleaseCapture();
+    const std::weak_ptr<void> alive = button_.alive();
+    button_.MouseUp(mouseButton, shift, x, y);
+    if (alive.expired()) return 0;  // the handler destroyed the button
+    hot_ = x >= 0 && y >= 0 && x < button_.width() && y < button_.height();
+    Invalidate();
+    return 0;
+  }
+  switch (message) {
+    case WM_MOUSEMOVE:
+      OnMouseMove(lParam);
+      return 0;
+    case WM_MOUSELEAVE:
+      hot_ = false;
+      Invalidate();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintBuffered();
+      return 0;
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wParam), button_.width(), button_.height());
+      return 0;
+    case WM_NCDESTROY:
+      // Destroyed with its parent: the handle is gone.
+      if (window_.get() == hwnd) window_.release();
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void Win32FlatButtonPeer::PaintBuffered() {
+  const PaintSession paint(window_.get());
+  const int width = button_.width();
+  const int height = button_.height();
+  if (width <= 0 || height <= 0) return;
+  const MemoryDc buffer(CreateCompatibleDC(paint.get()));
+  const BitmapHandle pixels(CreateCompatibleBitmap(paint.get(), width, height));
+  const SelectedObject selected(buffer.get(), pixels.get());
+  Paint(buffer.get(), width, height);
+  BitBlt(paint.get(), 0, 0, width, height, buffer.get(), 0, 0, SRCCOPY);
+}
+
+void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {
+  RECT rect{0, 0, width, height};
+  // A flat button is transparent: the form's surface shows through.
+  const HWND parent = GetParent(window_.get());
+  if (button_.flat() && parent) {
+    POINT origin{};
+    SetViewportOrgEx(dc, -button_.left(), -button_.top(), &origin);
+    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  } else {
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  }
+  const bool sunken = button_.down() || (button_.pressed() && pressedInside_);
+  if (button_.down()) FillChecked(dc, rect);
+  if (!button_.flat()) {
+    DrawEdge(dc, &rect, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  } else if (sunken) {
+    DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
+  } else if (hot_ && button_.enabled()) {
+    DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+  }
+  PaintContent(dc, width, height, sunken ? 1 : 0);
+}
+
+// Glyph and caption side by side, centred; shifted by one pixel when sunken.
+void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset) {
+  const auto* glyph = dynamic_cast<const Win32Bitmap*>(&button_.glyph());
+  const int glyphWidth = glyph && !glyph->Empty() ? glyph->Width() : 0;
+  const int glyphHeight = glyphWidth > 0 ? glyph->Height() : 0;
+  const std::wstring caption = ToWide(button_.caption());
+  const std::shared_ptr<const FontHandle> font = fonts_.Get(button_.font());
+  const SelectedObject selectedFont(dc, font->get());
+  SIZE text{};
+  if (!caption.empty()) GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+  const int spacing = glyphWidth > 0 && !caption.empty() ? kSpacing : 0;
+  const int left = (width - (glyphWidth + spacing + text.cx)) / 2 + offset;
+  if (glyphWidth > 0) {
+    const MemoryDc source(CreateCompatibleDC(dc));
+    const SelectedObject selected(source.get(), glyph->handle());
+    TransparentBlt(dc, left, (height - glyphHeight) / 2 + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
+                   glyphWidth, glyphHeight, glyph->TransparentColor());
+  }
+  if (!caption.empty()) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, button_.enabled() ? ToColorRef(button_.font().color) : GetSysColor(COLOR_GRAYTEXT));
+    TextOutW(dc, left + glyphWidth + spacing, (height - text.cy) / 2 + offset, caption.c_str(),
+             static_cast<int>(caption.size()));
+  }
+}
+
+}  // namespace tessaro

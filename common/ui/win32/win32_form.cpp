@@ -1,0 +1,142 @@
+#include "common/ui/win32/win32_form.h"
+
+#include <commctrl.h>
+
+#include "common/base/win32/wide.h"
+#include "common/ui/win32/color.h"
+#include "common/ui/win32/gdi_canvas.h"
+#include "common/ui/win32/gdi_handles.h"
+#include "common/ui/win32/mouse_input.h"
+#include "common/ui/win32/window_class.h"
+
+namespace tessaro {
+
+Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(form), fonts_(fonts) {
+  const wchar_t* windowClass = RegisterWindowClass(L"TessaroForm", &Win32FormPeer::WindowProc, nullptr);
+  const DWORD style = WS_POPUP | WS_CLIPCHILDREN | (form.visible() ? WS_VISIBLE : 0);
+  const DWORD exStyle = form.stay_on_top() ? WS_EX_TOPMOST : 0;
+  window_.reset(CreateWindowExW(exStyle, windowClass, ToWide(form.caption()).c_str(), style, form.left(),
+                                form.top(), form.width(), form.height(), owner, nullptr,
+                                GetModuleHandleW(nullptr), this));
+}
+
+Win32FormPeer::~Win32FormPeer() {
+  tooltip_.reset();
+  if (window_) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+}
+
+void Win32FormPeer::Changed(ControlChange change) {
+  const HWND hwnd = window_.get();
+  switch (change) {
+    case ControlChange::Bounds:
+      SetWindowPos(hwnd, nullptr, form_.left(), form_.top(), form_.width(), form_.height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case ControlChange::Caption:
+      SetWindowTextW(hwnd, ToWide(form_.caption()).c_str());
+      break;
+    case ControlChange::Visible:
+      ShowWindow(hwnd, form_.visible() ? SW_SHOW : SW_HIDE);
+      break;
+    case ControlChange::Enabled:
+      EnableWindow(hwnd, form_.enabled());
+      break;
+    case ControlChange::StayOnTop:
+      SetWindowPos(hwnd, form_.stay_on_top() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      break;
+    case ControlChange::Hint:
+      break;
+    case ControlChange::Font:
+    case ControlChange::Look:
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      break;
+  }
+}
+
+void Win32FormPeer::Repaint() {
+  RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Win32FormPeer::SetFocus() {
+  ::SetFocus(window_.get());
+}
+
+// Hidden already (the form turned invisible); the message wakes a message
+// loop waiting for the main form to close.
+void Win32FormPeer::Closed() {
+  PostMessageW(window_.get(), WM_NULL, 0, 0);
+}
+
+HWND Win32FormPeer::Tooltip() {
+  if (!tooltip_) {
+    tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, window_.get(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr));
+  }
+  return tooltip_.get();
+}
+
+void Win32FormPeer::PaintSurface(HDC dc) {
+  RECT client{};
+  GetClientRect(window_.get(), &client);
+  const BrushHandle brush(CreateSolidBrush(ToColorRef(form_.color())));
+  FillRect(dc, &client, brush.get());
+  DcCanvas canvas(dc, fonts_);
+  form_.RaisePaint(canvas);
+}
+
+// Drawn into a memory bitmap first and copied in one go: no flicker.
+void Win32FormPeer::PaintBuffered() {
+  const PaintSession paint(window_.get());
+  RECT client{};
+  GetClientRect(window_.get(), &client);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  const MemoryDc buffer(CreateCompatibleDC(paint.get()));
+  const BitmapHandle pixels(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
+  const SelectedObject selected(buffer.get(), pixels.get());
+  PaintSurface(buffer.get());
+  BitBlt(paint.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+}
+
+LRESULT CALLBACK Win32FormPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Win32FormPeer* self = WindowObject<Win32FormPeer>(hwnd, message, lParam);
+  return self ? self->Handle(hwnd, message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MouseButton button{};
+  if (IsButtonUp(message) && MouseButtonOf(message, button)) {
+    form_.RaiseMouseUp(button, ShiftFromKeys(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    return 0;
+  }
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintBuffered();
+      return 0;
+    case WM_PRINTCLIENT:
+      PaintSurface(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      form_.RaiseMouseMove(ShiftFromKeys(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_CLOSE:
+      form_.Close();
+      return 0;
+    case kGetTooltipMessage:
+      return reinterpret_cast<LRESULT>(Tooltip());
+    case WM_NCDESTROY:
+      // Destroyed from outside (its owner went first): the handles are gone.
+      tooltip_.release();
+      window_.release();
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace tessaro

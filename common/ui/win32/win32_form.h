@@ -1,0 +1,43 @@
+#pragma once
+// The window of a form: a borderless popup owned by the application window,
+// painted double-buffered (background colour, then the paint handler). It
+// keeps the tooltip control its buttons' hints show in.
+
+#include <windows.h>
+
+#include "common/base/win32/handle.h"
+#include "common/ui/form.h"
+#include "common/ui/win32/font_cache.h"
+
+namespace tessaro {
+
+// Sent to a form window: answers its tooltip control, created on first use.
+inline constexpr UINT kGetTooltipMessage = WM_APP + 1;
+
+class Win32FormPeer : public FormPeer {
+ public:
+  Win32FormPeer(Form& form, HWND owner, FontCache& fonts);
+  ~Win32FormPeer() override;
+
+  void Changed(ControlChange change) override;
+  void Repaint() override;
+  void SetFocus() override;
+  void Closed() override;
+
+  HWND hwnd() const { return window_.get(); }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The form's surface: background colour and paint handler.
+  void PaintSurface(HDC dc);
+  void PaintBuffered();
+  HWND Tooltip();
+
+  Form& form_;
+  FontCache& fonts_;
+  WindowHandle window_;
+  WindowHandle tooltip_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,24 @@
+#include "common/ui/win32/win32_screen.h"
+
+#include <windows.h>
+
+namespace tessaro {
+
+Size Win32Screen::ScreenSize() {
+  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::optional<Rect> Win32Screen::TaskbarRect() {
+  const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  RECT rect{};
+  if (!taskbar || !GetWindowRect(taskbar, &rect)) return std::nullopt;
+  return Rect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+Point Win32Screen::CursorPos() {
+  POINT point{};
+  GetCursorPos(&point);
+  return {point.x, point.y};
+}
+
+}  // namespace tessaro
