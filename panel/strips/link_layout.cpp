@@ -8,18 +8,11 @@ namespace {
 constexpr int kMaxPanelHeight = 255;  // PanelHeight is 8 bits
 }
 
-void PlaceLink(Control& link, const Control* prev, const StripMetrics& metrics) {
-  if (!prev) {
-    link.SetBounds(metrics.LinkAreaLeft, metrics.MenuButHeight + 2, link.width(), link.height());
-    return;
-  }
-  int top = prev->top();
-  int left = prev->left() + prev->width() + 3;
-  if (left > metrics.FullWidth - 20) {
-    top += link.height() + 2;
-    left = metrics.LinkAreaLeft;
-  }
-  link.SetBounds(left, top, link.width(), link.height());
+Point LinkPlace(const Control* prev, int height, const StripMetrics& metrics) {
+  if (!prev) return {metrics.LinkAreaLeft, metrics.MenuButHeight + 2};
+  const int left = prev->left() + prev->width() + 3;
+  if (left > metrics.FullWidth - 20) return {metrics.LinkAreaLeft, prev->top() + height + 2};
+  return {left, prev->top()};
 }
 
 void GrowPanel(const Control& link, StripMetrics& metrics, Form& panel) {

@@ -4,13 +4,15 @@
 
 #include "common/ui/control.h"
 #include "common/ui/form.h"
+#include "common/ui/geometry.h"
 #include "panel/strips/strip_metrics.h"
 
 namespace tessaro {
 
-// Places link right of prev (or first in its strip when prev is null),
-// starting a new row when it would pass FullWidth - 20. Sizes stay.
-void PlaceLink(Control& link, const Control* prev, const StripMetrics& metrics);
+// The top-left corner of a link of the given height right of prev (or the
+// first of its strip when prev is null), starting a new row when its left
+// edge would pass FullWidth - 20.
+Point LinkPlace(const Control* prev, int height, const StripMetrics& metrics);
 
 // Makes the panel tall enough for link: PanelHeight := its bottom + 2 when it
 // reaches below PanelHeight (at most 255); a panel docked at the bottom grows

@@ -36,8 +36,8 @@ TFlatBut* TFlatButList::AddLink(const std::string& name, const std::string& path
   FlatButton& button = CreateButton(node, node.Path);
   button.set_visible(Visible);
   const int edge = env_.metrics.sbIconSize + 2;
-  button.SetBounds(0, 0, edge, edge);
-  PlaceLink(button, prev ? prev->Button.get() : nullptr, env_.metrics);
+  const Point place = LinkPlace(prev ? prev->Button.get() : nullptr, edge, env_.metrics);
+  button.SetBounds(place.x, place.y, edge, edge);
   GrowPanel(button, env_.metrics, env_.host.PanelForm());
   DrawLinkPicture(button.glyph(), node.Path, env_);
   return &node;
@@ -47,9 +47,11 @@ void TFlatButList::LayoutLinks() {
   const Control* prev = nullptr;
   for (TFlatBut* node = First(); node; node = node->Next()) {
     if (!node->Button) continue;
-    PlaceLink(*node->Button, prev, env_.metrics);
-    GrowPanel(*node->Button, env_.metrics, env_.host.PanelForm());
-    prev = node->Button.get();
+    FlatButton& button = *node->Button;
+    const Point place = LinkPlace(prev, button.height(), env_.metrics);
+    button.SetBounds(place.x, place.y, button.width(), button.height());
+    GrowPanel(button, env_.metrics, env_.host.PanelForm());
+    prev = &button;
   }
 }
 
