@@ -1,0 +1,135 @@
+// Folder menu: reading a tree of 10,000 entries in 1,000 folders into the
+// menu model and showing its first pop-up, against a bare FindFirstFileW walk
+// of the same tree in the same run. Prints the medians of several rounds,
+// their ratio (goal: at most 1.3) and the model's bytes per entry.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/base/win32/wide.h"
+#include "common/ui/win32/popup_menu.h"
+#include "common/ui/win32/win32_ui.h"
+#include "panel/strips/folder_popup.h"
+#include "panel/strips/folder_tree.h"
+#include "panel/strips/win32/folder_collation.h"
+#include "panel/strips/win32/folder_lister.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tessaro::FolderPopup;
+using tessaro::FolderTree;
+
+constexpr int kTopFolders = 10;
+constexpr int kSubfoldersEach = 99;  // 10 + 990 = 1,000 folders
+constexpr int kFilesEach = 9;        // in each of the 1,000 folders: 9,000 files
+constexpr int kRounds = 7;
+
+void MakeFiles(const std::wstring& folder) {
+  for (int i = 0; i < kFilesEach; ++i) {
+    const std::wstring name = folder + L"\\Document " + std::to_wstring(i) + (i % 3 == 0 ? L".lnk" : L".txt");
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+}
+
+void MakeTree(const std::wstring& root) {
+  CreateDirectoryW(root.c_str(), nullptr);
+  for (int top = 0; top < kTopFolders; ++top) {
+    const std::wstring topFolder = root + L"\\Folder " + std::to_wstring(top);
+    CreateDirectoryW(topFolder.c_str(), nullptr);
+    MakeFiles(topFolder);
+    for (int sub = 0; sub < kSubfoldersEach; ++sub) {
+      const std::wstring subFolder = topFolder + L"\\Sub " + std::to_wstring(sub);
+      CreateDirectoryW(subFolder.c_str(), nullptr);
+      MakeFiles(subFolder);
+    }
+  }
+}
+
+// The bare walk: every entry of every folder, nothing kept.
+long RawWalk(const std::wstring& folder) {
+  long count = 0;
+  WIN32_FIND_DATAW data;
+  const HANDLE find = FindFirstFileW((folder + L"\\*.*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return 0;
+  do {
+    if (wcscmp(data.cFileName, L".") == 0 || wcscmp(data.cFileName, L"..") == 0) continue;
+    ++count;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) count += RawWalk(folder + L"\\" + data.cFileName);
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  return count;
+}
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int wmain() {
+  wchar_t temp[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, temp);
+  const std::wstring root =
+      std::wstring(temp) + L"tessaro-folder-bench-" + std::to_wstring(GetCurrentProcessId());
+  MakeTree(root);
+  const std::string folder = tessaro::FromWide(root) + "\\";
+
+  tessaro::Win32Ui ui("Folder bench");
+  tessaro::Win32FolderLister lister;
+  tessaro::Win32NameCollation collation;
+
+  const long entries = RawWalk(root);  // also warms the caches
+  std::vector<double> raw, model, popup;
+  std::size_t bytes = 0;
+  std::size_t modelEntries = 0;
+  long menusPerShow = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    auto start = Clock::now();
+    const long walked = RawWalk(root);
+    raw.push_back(Milliseconds(Clock::now() - start));
+    if (walked != entries) std::printf("walk counted %ld entries, expected %ld\n", walked, entries);
+
+    start = Clock::now();
+    FolderTree tree = FolderTree::Read(folder, lister, collation);
+    model.push_back(Milliseconds(Clock::now() - start));
+    bytes = tree.MemoryBytes();
+    modelEntries = tree.size() - 1;
+
+    // The pop-up closes on an Escape key queued before it opens.
+    start = Clock::now();
+    FolderPopup menu("Bench", folder, std::move(tree), {}, [](tessaro::MenuItem&) {});
+    const long filledBefore = tessaro::NativeMenusFilled();
+    PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ui.ShowPopupMenu(menu.menu(), {100, 100});
+    popup.push_back(Milliseconds(Clock::now() - start));
+    menusPerShow = tessaro::NativeMenusFilled() - filledBefore;
+  }
+
+  const double rawMs = Median(raw);
+  const double modelMs = Median(model);
+  const double popupMs = Median(popup);
+  std::printf("tree: %ld entries (model: %zu)\n", entries, modelEntries);
+  std::printf("raw FindFirstFileW walk:   %8.2f ms\n", rawMs);
+  std::printf("read into the model:       %8.2f ms\n", modelMs);
+  std::printf("build and show the pop-up: %8.2f ms (native menus filled: %ld)\n", popupMs, menusPerShow);
+  std::printf("ratio (model + pop-up) / raw: %.2f (goal <= 1.3)\n", (modelMs + popupMs) / rawMs);
+  std::printf("model: %zu bytes, %.1f bytes per entry\n", bytes,
+              modelEntries ? static_cast<double>(bytes) / static_cast<double>(modelEntries) : 0.0);
+
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(root), ignored);
+  return 0;
+}

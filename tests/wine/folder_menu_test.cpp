@@ -1,0 +1,166 @@
+// The folder strip on the real GUI layer: a click on a folder button reads
+// the real folder, pops up a real menu, and an entry picked with the keyboard
+// is opened through the (recording) shell platform.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/base/win32/ansi_codec.h"
+#include "common/lang/lang.h"
+#include "common/lang/win32/win32_lang_registry.h"
+#include "common/shell/shell.h"
+#include "common/store/win32/key_handle.h"
+#include "common/store/win32/registry_key_tree.h"
+#include "common/ui/win32/popup_menu.h"
+#include "common/ui/win32/win32_ui.h"
+#include "panel/strips/menu_but_list.h"
+#include "panel/strips/win32/folder_collation.h"
+#include "panel/strips/win32/folder_lister.h"
+#include "tests/doubles/folder_panel_host.h"
+#include "tests/doubles/shell_fake_platform.h"
+#include "tests/wine/shell_temp_folder.h"
+
+namespace tessaro {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A key of its own below the current user's, standing in for the user's key,
+// so the real Shell Folders key stays untouched; removed afterwards.
+class FolderUserKey {
+ public:
+  FolderUserKey() {
+    HKEY raw = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw, nullptr);
+    key_.reset(raw);
+  }
+  ~FolderUserKey() {
+    key_.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, kPath);
+  }
+  FolderUserKey(const FolderUserKey&) = delete;
+  FolderUserKey& operator=(const FolderUserKey&) = delete;
+  HKEY get() const { return key_.get(); }
+
+ private:
+  static constexpr const wchar_t* kPath = L"Software\\Orvenset\\TessaroFolderTest";
+  KeyHandle key_;
+};
+
+class FolderMenuWineTest : public ::testing::Test {
+ protected:
+  FolderMenuWineTest() {
+    settings.Disk_A_menu = settings.Disk_B_menu = settings.Start_menu = settings.Desktop_menu = false;
+    settings.Favorites_menu = settings.Personal_menu = settings.Recent_menu = settings.Templates_menu = false;
+    settings.ShellFolder = "explore";
+    folder.Write("b.txt", "b");
+    folder.Write("A.doc", "a");
+    folder.Write("Word.lnk", "");
+    CreateDirectoryW(ToWide(folder.File("zeta")).c_str(), nullptr);
+    CreateDirectoryW(ToWide(folder.File("Alpha")).c_str(), nullptr);
+    folder.Write("Alpha\\inner.txt", "i");
+  }
+
+  // Queues keys for the menu that the next click opens, then clicks the
+  // first folder button.
+  void ClickWithKeys(const std::vector<WPARAM>& keys) {
+    for (const WPARAM key : keys) PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, key, 0);
+    strip.First()->Button->MouseUp(MouseButton::Left, 0, 2, 2);
+  }
+
+  std::vector<std::string> TopCaptions() {
+    std::vector<std::string> captions;
+    const MenuItem& menu = static_cast<TMenuBut*>(strip.First())->FolderMenu->menu();
+    for (std::size_t i = 0; i < menu.count(); ++i) captions.push_back(menu.item(i).caption());
+    return captions;
+  }
+
+  ShellTempFolder folder;
+  Win32Ui ui{"Tessaro"};
+  FolderPanelHost host{ui};
+  StripMetrics metrics;
+  PanelSettings settings;
+  Win32LangRegistry langRegistry;
+  Win32AnsiCodec codec;
+  TLang lang{langRegistry, codec};
+  ShellFakePlatform platform;
+  Shell shell{platform, ui.dialogs(), "Tessaro"};
+  FolderNoProbe probe;
+  StripEnv env{ui, host, metrics, settings, lang, shell, probe, 0};
+  FolderUserKey userKey;
+  RegistryKeyTree userKeys{userKey.get()};
+  Win32FolderLister lister;
+  Win32NameCollation collation;
+  TMenuButList strip{env, userKeys, lister, collation};
+};
+
+TEST_F(FolderMenuWineTest, PickedFileOpensWithOpen) {
+  strip.Names = {"Temp"};
+  strip.Paths = {folder.Path()};
+  strip.AddShellFolders();
+
+  // Down selects the own entry, the next Down skips the separator: Alpha,
+  // zeta, A.doc.
+  ClickWithKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+  EXPECT_THAT(TopCaptions(), ElementsAre("Temp", "-", "Alpha", "zeta", "A.doc", "b.txt", "Word"));
+  ASSERT_EQ(platform.opens.size(), 1u);
+  EXPECT_EQ(platform.opens[0].verb, "open");
+  EXPECT_EQ(platform.opens[0].file, "\"" + folder.File("A.doc") + "\"");
+  EXPECT_EQ(host.form_shows, 1);
+}
+
+TEST_F(FolderMenuWineTest, SubmenuIsFilledWhenOpenedAndItsOwnEntryUsesTheFolderVerb) {
+  strip.Names = {"Temp"};
+  strip.Paths = {folder.Path() + "\\"};
+  strip.AddShellFolders();
+
+  const long filled = NativeMenusFilled();
+  ClickWithKeys({VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});
+  // The menu and Alpha's submenu; zeta's was never opened.
+  EXPECT_EQ(NativeMenusFilled() - filled, 2);
+  ASSERT_EQ(platform.opens.size(), 1u);
+  EXPECT_EQ(platform.opens[0].verb, "explore");
+  EXPECT_EQ(platform.opens[0].file, "\"" + folder.File("Alpha") + "\"");
+
+  // Shown again from the same model, nothing filled anew; Escape closes it.
+  ClickWithKeys({VK_ESCAPE});
+  EXPECT_EQ(NativeMenusFilled() - filled, 3);
+  EXPECT_EQ(platform.opens.size(), 1u);
+}
+
+TEST_F(FolderMenuWineTest, ShellFolderButtonsReadTheShellFoldersKey) {
+  settings.Desktop_menu = true;
+  settings.Recent_menu = true;
+  const std::wstring desktop = ToWide(folder.Path());
+  RegSetKeyValueW(userKey.get(), ToWide(kShellFoldersKey).c_str(), L"Desktop", REG_SZ, desktop.c_str(),
+                  static_cast<DWORD>((desktop.size() + 1) * sizeof(wchar_t)));
+  strip.AddShellFolders();
+
+  EXPECT_THAT(strip.ShellNames, ElementsAre("Desktop", "Recent"));
+  EXPECT_THAT(strip.ShellDirs, ElementsAre(folder.Path(), ""));
+  EXPECT_EQ(strip.First()->Path, folder.Path() + "\\");
+  // The Recent button has no folder: its menu greys its own entry and
+  // reads nothing; Escape closes it.
+  PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+  strip.Last()->Button->MouseUp(MouseButton::Left, 0, 2, 2);
+  const MenuItem& menu = static_cast<TMenuBut*>(strip.Last())->FolderMenu->menu();
+  ASSERT_EQ(menu.count(), 2u);
+  EXPECT_FALSE(menu.item(0).enabled());
+  EXPECT_TRUE(platform.opens.empty());
+}
+
+TEST_F(FolderMenuWineTest, MissingShellFoldersKeyIsCreated) {
+  settings.Personal_menu = true;
+  strip.AddShellFolders();
+  EXPECT_THAT(strip.ShellDirs, ElementsAre(""));
+  HKEY raw = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(userKey.get(), ToWide(kShellFoldersKey).c_str(), 0, KEY_READ, &raw), ERROR_SUCCESS);
+  const KeyHandle opened(raw);
+}
+
+}  // namespace
+}  // namespace tessaro
