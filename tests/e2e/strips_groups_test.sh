@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Groups and fast links in the real panel: a store seeded with two groups of
+# links to real files shows the group buttons in a column and the active
+# group's links in a row at their computed places; a click on the other group
+# switches the visible links; closing saves the groups and the active one.
+source "$(dirname "$0")/lib.sh"
+
+FORM=(TessaroForm Tessaro)
+FILES="$WINEPREFIX/drive_c/strips_e2e"
+mkdir -p "$FILES/docs"
+: >"$FILES/notes.txt"
+: >"$FILES/run.bat"
+
+reset_store
+set_value() { reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null; }
+set_value '\Appearance' ShowPanelOnMouseMove 0
+set_value '\Appearance' AutoHidePanel 0
+for flag in Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu; do
+  set_value '\Dirs' "$flag" 0
+done
+set_value '\Groups' NumGroups 2
+set_value '\Groups' LastActiveGroup 1
+set_value '\Groups\Group1' Name Work
+set_value '\Groups\Group1' Hint Work
+set_value '\Groups\Group1' NumItems 2
+set_value '\Groups\Group1' Nam1 Notes
+set_value '\Groups\Group1' Item1 'C:\strips_e2e\notes.txt'
+set_value '\Groups\Group1' Nam2 Docs
+set_value '\Groups\Group1' Item2 'C:\strips_e2e\docs'
+set_value '\Groups\Group2' Name Tools
+set_value '\Groups\Group2' Hint 'Tools tip'
+set_value '\Groups\Group2' NumItems 3
+set_value '\Groups\Group2' Nam1 Run
+set_value '\Groups\Group2' Item1 'C:\strips_e2e\run.bat'
+set_value '\Groups\Group2' Nam2 Shell
+set_value '\Groups\Group2' Item2 'C:\windows\system32\cmd.exe'
+set_value '\Groups\Group2' Nam3 Missing
+set_value '\Groups\Group2' Item3 'C:\strips_e2e\missing.exe'
+
+start_program "$DIST_DIR/tessaro.exe"
+probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
+click 5 729  # expand the stub
+
+buttons() { probe children "${FORM[@]}" | awk -F'\t' '$1 == "TessaroFlatButton" { print $2 }'; }
+# Waits up to 5 s until the visible buttons are exactly $1 (one per line).
+expect_buttons() {
+  local i got
+  for i in $(seq 1 50); do
+    got=$(buttons)
+    [ "$got" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: expected buttons
+$1
+got
+$got"
+}
+
+# The panel is 38 high above the 20-pixel taskbar (top 710). Group buttons
+# are 80 wide from left 10, stacked from top 1 (as high as their caption);
+# links are 18 square, 21 apart, from 5 pixels right of the group column,
+# below the 15-pixel folder row.
+sleep 1
+top=$(buttons | awk 'NR == 1 && $1 == 10 && $2 == 711 && $3 == 90 { print $4 }')
+[ -n "$top" ] || fail "no first group button at 10 711: $(buttons)"
+work="10 711 90 $top"
+tools="10 $top 90 $((top + top - 711))"
+expect_buttons "$work
+$tools
+94 727 112 745
+115 727 133 745
+136 727 154 745" "Tools active from LastActiveGroup"
+
+click 50 718  # the Work group
+expect_buttons "$work
+$tools
+94 727 112 745
+115 727 133 745" "Work active after its click"
+
+probe close "${FORM[@]}"
+probe gone "${FORM[@]}" 20 || fail "the panel did not close"
+expect_eq "$(reg_value "$TS_KEY\\Groups" LastActiveGroup)" "0" "LastActiveGroup"
+expect_eq "$(reg_value "$TS_KEY\\Groups" NumGroups)" "2" "NumGroups"
+expect_eq "$(reg_value "$TS_KEY\\Groups\\Group2" Hint)" "Tools tip" "second group's hint"
+expect_eq "$(reg_value "$TS_KEY\\Groups\\Group2" NumItems)" "3" "second group's links"
+expect_eq "$(reg_value "$TS_KEY\\Groups\\Group1" Item2)" 'C:\strips_e2e\docs' "a link's path"
+echo "strips groups: ok"
