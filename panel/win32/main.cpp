@@ -1,3 +1,54 @@
+// tessaro.exe: builds the Win32 backends, creates the panel window and runs
+// the message loop until the panel is closed.
+
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include "common/base/win32/ansi_codec.h"
+#include "common/base/win32/program_dir.h"
+#include "common/lang/win32/win32_lang_registry.h"
+#include "common/shell/win32/ole_session.h"
+#include "common/shell/win32/win32_shell_platform.h"
+#include "common/store/win32/registry_key_tree.h"
+#include "common/ui/win32/win32_ui.h"
+#include "panel/form_main.h"
+#include "panel/strip_set.h"
+#include "panel/strips/win32/folder_collation.h"
+#include "panel/strips/win32/folder_lister.h"
+#include "panel/strips/win32/link_path_probe_win32.h"
+
+namespace {
+
+tessaro::ShellWindow NativeWindow(const tessaro::Form& form) {
+  return reinterpret_cast<tessaro::ShellWindow>(tessaro::Win32Ui::WindowOf(form));
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  using namespace tessaro;
+  OleSession ole;
+  Win32Ui ui("Tessaro");
+  RegistryKeyTree registry;
+  Win32ShellPlatform shell;
+  Win32LangRegistry langRegistry;
+  Win32AnsiCodec codec;
+  Win32LinkPathProbe paths;
+  Win32FolderLister folders;
+  Win32NameCollation collation;
+  const StripPlatform stripPlatform{paths, folders, collation};
+
+  TFormMain panel(PanelPlatform{
+      .ui = ui,
+      .registry = registry,
+      .shell = shell,
+      .langRegistry = langRegistry,
+      .codec = codec,
+      .programDir = RunningProgramDir(),
+      .makeStrips =
+          [&stripPlatform](const StripContext& context) { return MakeStripSet(context, stripPlatform); },
+      .windowOf = NativeWindow,
+      .applicationWindow = reinterpret_cast<ShellWindow>(ui.app_window()),
+  });
+  ui.application().Run(panel.form());
+  return 0;
+}

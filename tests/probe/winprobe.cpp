@@ -9,6 +9,8 @@
 //   winprobe close CLASS TITLE             post WM_CLOSE
 //   winprobe menu SECONDS                  wait for a popup menu (#32768) and print its rect
 //   winprobe keys CLASS TITLE VK...        post key downs/ups (hex virtual keys) to the window
+//   winprobe taskbar CLASS TITLE           "button" if the window gets a taskbar button, else
+//                                          "none", then why: visible, owner visible, ex styles
 //
 // CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
 
@@ -21,9 +23,13 @@
 
 namespace {
 
-const wchar_t* Pattern(const wchar_t* arg) { return std::wcscmp(arg, L"*") == 0 ? nullptr : arg; }
+const wchar_t* Pattern(const wchar_t* arg) {
+  return std::wcscmp(arg, L"*") == 0 ? nullptr : arg;
+}
 
-HWND FindTop(const wchar_t* cls, const wchar_t* title) { return FindWindowW(Pattern(cls), Pattern(title)); }
+HWND FindTop(const wchar_t* cls, const wchar_t* title) {
+  return FindWindowW(Pattern(cls), Pattern(title));
+}
 
 HWND WaitFor(const wchar_t* cls, const wchar_t* title, double seconds) {
   const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
@@ -34,7 +40,9 @@ HWND WaitFor(const wchar_t* cls, const wchar_t* title, double seconds) {
   }
 }
 
-void PrintRect(const RECT& r) { std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom); }
+void PrintRect(const RECT& r) {
+  std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+}
 
 std::string Utf8(const wchar_t* text) {
   char buffer[1024];
@@ -55,8 +63,22 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   return TRUE;
 }
 
+// A visible top-level window gets a taskbar button when it is unowned or has
+// WS_EX_APPWINDOW; a tool window without WS_EX_APPWINDOW gets none.
+void PrintTaskbarButton(HWND window) {
+  const bool visible = IsWindowVisible(window) != FALSE;
+  HWND owner = GetWindow(window, GW_OWNER);
+  const bool ownerVisible = owner && IsWindowVisible(owner);
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  const bool appWindow = (exStyle & WS_EX_APPWINDOW) != 0;
+  const bool toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
+  const bool button = visible && (appWindow || (!owner && !toolWindow));
+  std::printf("%s visible=%d owner=%s owner_visible=%d appwindow=%d toolwindow=%d\n",
+              button ? "button" : "none", visible, owner ? "yes" : "no", ownerVisible, appWindow, toolWindow);
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|close|menu|keys ...\n");
+  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|close|menu|keys|taskbar ...\n");
   return 2;
 }
 
@@ -93,6 +115,8 @@ int wmain(int argc, wchar_t** argv) {
     PrintRect(r);
   } else if (command == L"children") {
     EnumChildWindows(window, PrintChild, 0);
+  } else if (command == L"taskbar") {
+    PrintTaskbarButton(window);
   } else if (command == L"close") {
     PostMessageW(window, WM_CLOSE, 0, 0);
   } else if (command == L"keys") {

@@ -1,0 +1,169 @@
+#include "panel/form_main.h"
+
+#include <utility>
+
+#include "common/store/settings_operations.h"
+#include "panel/background.h"
+#include "panel/work_area.h"
+
+namespace tessaro {
+namespace {
+
+constexpr const char* kTitle = "Tessaro";
+
+FormArgs DesignedForm() {
+  return {.caption = kTitle, .color = kColorBtnFace, .stay_on_top = true, .visible = false};
+}
+
+}  // namespace
+
+TFormMain::TFormMain(PanelPlatform platform)
+    : platform_(std::move(platform)),
+      ui_(platform_.ui),
+      form_(ui_.CreateForm(DesignedForm())),
+      shell_(platform_.shell, ui_.dialogs(), kTitle),
+      Lang1(platform_.langRegistry, platform_.codec) {
+  ui_.guard().set_title(kTitle);
+  form_->set_on_paint([this](Form&, Canvas& canvas) { FormPaint(canvas); });
+  form_->set_on_mouse_up([this](Control&, MouseButton button, ShiftState, int, int) { FormMouseUp(button); });
+  form_->set_on_mouse_move([this](Form&, ShiftState, int, int) { FormMouseMove(); });
+  form_->set_on_close([this](Form&) { FormClose(); });
+  SetMenuHandlers();
+  // A failure while the panel is created (the store unreadable, say) is shown
+  // like any command's; the panel comes up with what it has.
+  ui_.guard().Run([this] { FormCreate(); });
+  form_->set_visible(true);
+  FormShow();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::FormCreate() {
+  // The folder link picture comes first: the strips draw with it. (The folder
+  // strip keeps its own "Folder" picture for its menus.)
+  folder1Bitmap_ = ui_.LoadBitmapResource("Folder1");
+  backgroundPicture_ = ui_.CreateBitmap();
+  strips_ = platform_.makeStrips(StripContext{*this, ui_, shell_, Lang1, platform_.registry, settings_,
+                                              metrics_, *folder1Bitmap_, PanelWindow()});
+  SetUpLang();
+  BuildPanel();
+  form_->set_stay_on_top(menu_.MenuItemOnTop.checked());
+}
+
+void TFormMain::SetUpLang() {
+  Lang1.SetRootKey(THKEY::lgHKCU);
+  Lang1.SetIniKey("Software\\Orvenset\\Tessaro\\Languages");
+  Lang1.SetProgramDir(platform_.programDir);
+  Lang1.SetDefaultLangFile("ts_eng.lng");
+  Lang1.SetDefaultLangName("English");
+  Lang1.SetAsIniFile(false);
+  Lang1.SetSection1("Interface");
+  Lang1.SetSection2("Messages");
+  Lang1.SetProgramName(kTitle);
+  if (Lang1.LoadLanguage() != TLang::kLoaded) {
+    ui_.dialogs().MessageBox("Error in language pack", kTitle, BoxIcon::Information, BoxButtons::Ok);
+    return;
+  }
+  menu_.ApplyCaptions(Lang1);
+  trayHint_ = "Tessaro: " + Lang1.CaptionText(18);
+}
+
+// The client height of a panel without link rows, in 8 bits as stored.
+std::uint8_t TFormMain::BasePanelHeight() const {
+  return static_cast<std::uint8_t>(settings_.sbIconSize + metrics_.MenuButHeight + 7);
+}
+
+// The settings the strips read through the shared metrics.
+void TFormMain::ApplyStoredSettings() {
+  metrics_.sbIconSize = settings_.sbIconSize;
+  metrics_.GroupButWidth = settings_.GroupButWidth;
+  metrics_.FixedMenuButWidth = settings_.FixedMenuButWidth;
+  metrics_.MenuButWidth = settings_.MenuButWidth;
+  metrics_.PanelTop = settings_.PanelTop;
+}
+
+void TFormMain::BuildPanel() {
+  strips_->Clear();
+  // A store without MenuButWidth yields the widest automatic width so far.
+  settings_.MenuButWidth = metrics_.MaxMenuButWidth;
+  LoadSettings(platform_.registry, settings_);
+  ApplyStoredSettings();
+  StoredLists lists;
+  lists.lastActiveGroup = strips_->LastActiveGroup();
+  LoadLists(platform_.registry, lists);
+  strips_->SetLists(lists);
+
+  metrics_.PanelHeight = BasePanelHeight();
+  form_->set_height(metrics_.PanelHeight);
+
+  workArea_ = GetWorkArea(ui_.screen());
+  form_->set_left(workArea_.left);
+  metrics_.FullWidth = workArea_.right - workArea_.left;
+  form_->set_width(hidden_ ? kCollapsedWidth : metrics_.FullWidth);
+
+  menu_.miAutohide.set_checked(settings_.AutoHidePanel);
+  menu_.MenuItemOnTop.set_checked(settings_.OnTop);
+  form_->set_stay_on_top(settings_.OnTop);
+
+  LoadBackground();
+  form_->set_top(settings_.PanelTop ? workArea_.top : workArea_.bottom - form_->height());
+
+  strips_->AddShellFolders();
+  strips_->CreateAllLinks();
+  strips_->RestoreActiveGroup();
+  // With delayed creation the link timer lays out once the last link exists.
+  if (!settings_.DelayCreate) {
+    strips_->LayoutGroups();
+    strips_->LayoutFolderButtons();
+    strips_->LayoutAllLinks();
+  }
+}
+
+// A picture that cannot be loaded gives the background colour for this run;
+// the store keeps its NoneBckgrnd (no save writes it).
+void TFormMain::LoadBackground() {
+  if (settings_.NoneBckgrnd) return;
+  if (!backgroundPicture_->LoadFromFile(settings_.BackBMPName)) settings_.NoneBckgrnd = true;
+}
+
+void TFormMain::FormPaint(Canvas& canvas) {
+  const Rect client{0, 0, form_->width(), form_->height()};
+  if (settings_.NoneBckgrnd) {
+    const auto color = static_cast<Color>(settings_.BackgroundColor);
+    form_->set_color(color);
+    canvas.FillRect(client, color);  // this paint already shows the new colour
+  } else if (backgroundPicture_->Empty() || sliding_) {
+    return;
+  } else {
+    TileBitmap(canvas, *backgroundPicture_, {client.width(), client.height()});
+  }
+  if (settings_.Border3D) canvas.Frame3D(client, kColorBtnHighlight, kColorBtnShadow);
+}
+
+void TFormMain::FormClose() {
+  SaveLists();
+  autoHideTimer_.reset();
+  strips_.reset();
+  backgroundPicture_.reset();
+  folder1Bitmap_.reset();
+}
+
+void TFormMain::SaveLists() {
+  ::tessaro::SaveLists(platform_.registry, settings_, strips_->Lists(), strips_->ActiveGroup(),
+                       platform_.programDir);
+}
+
+void TFormMain::FormShow() {
+  ui_.application().HideTaskbarButton();
+}
+
+void TFormMain::ShowItemProperties(const std::string& path) {
+  shell_.ShowItemMenu(path, platform_.applicationWindow,
+                      {metrics_.ContextMenuPoint.x, metrics_.ContextMenuPoint.y});
+}
+
+ShellWindow TFormMain::PanelWindow() const {
+  return platform_.windowOf ? platform_.windowOf(*form_) : 0;
+}
+
+}  // namespace tessaro

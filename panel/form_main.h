@@ -1,0 +1,102 @@
+#pragma once
+// TFormMain: the panel window. It builds everything it shows from the
+// settings store (BuildPanel), docks at the top or bottom edge of the work
+// area, paints its background and frame, offers its popup menu and commands,
+// slides between its 10-pixel stub and its full width, hides itself after an
+// idle delay, and saves the lists when it closes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/lang/lang.h"
+#include "common/shell/shell.h"
+#include "common/store/panel_settings.h"
+#include "common/ui/ui.h"
+#include "panel/panel_menu.h"
+#include "panel/panel_platform.h"
+#include "panel/panel_strips.h"
+#include "panel/strips/panel_host.h"
+#include "panel/strips/strip_metrics.h"
+
+namespace tessaro {
+
+class TFormMain : public PanelHost {
+ public:
+  static constexpr int kCollapsedWidth = 10;
+  static constexpr int kSlideStep = 100;
+
+  // Creates the window and runs FormCreate.
+  explicit TFormMain(PanelPlatform platform);
+  ~TFormMain() override;
+  TFormMain(const TFormMain&) = delete;
+  TFormMain& operator=(const TFormMain&) = delete;
+
+  // PanelHost.
+  Form& PanelForm() override { return *form_; }
+  void SaveLists() override;
+  void BuildPanel() override;
+  void FormShow() override;
+  void ShowItemProperties(const std::string& path) override;
+
+  // Collapses to the stub or expands to FullWidth in 100-pixel steps.
+  void Slide(bool expand);
+
+  Form& form() { return *form_; }
+  PanelMenu& menu() { return menu_; }
+  const PanelSettings& settings() const { return settings_; }
+  const StripMetrics& metrics() const { return metrics_; }
+  const Rect& WorkArea() const { return workArea_; }
+  bool Hidden() const { return hidden_; }
+  bool Sliding() const { return sliding_; }
+  const Bitmap* BackgroundPicture() const { return backgroundPicture_.get(); }
+  // Present from the first arming mouse move until it collapses the panel.
+  Timer* AutoHideTimer() const { return autoHideTimer_.get(); }
+  // The tray icon's tooltip text.
+  const std::string& TrayHint() const { return trayHint_; }
+
+ private:
+  void FormCreate();
+  void SetUpLang();
+  void ApplyStoredSettings();
+  std::uint8_t BasePanelHeight() const;
+  void LoadBackground();
+  void FormPaint(Canvas& canvas);
+  void FormClose();
+  void FormMouseUp(MouseButton button);
+  void FormMouseMove();
+  void AutoHideTimerTick();
+
+  // Menu commands.
+  void SetMenuHandlers();
+  void MenuItemOnTopClick();
+  void miAutohideClick();
+  void MenuItemRefreshClick();
+  void MenuItemConfigClick();
+  void LightReload();
+  void miAboutClick();
+  void miHelpClick();
+  void miWebsiteClick();
+  void ShowMessage(const std::string& text);
+  std::string ConfigProgram() const;
+  ShellWindow PanelWindow() const;
+
+  PanelPlatform platform_;
+  Ui& ui_;
+  std::unique_ptr<Form> form_;
+  Shell shell_;
+  TLang Lang1;
+  PanelMenu menu_;
+  std::string trayHint_ = "Tessaro: Click here to save clipboard";
+  PanelSettings settings_ = PanelDefaults();
+  StripMetrics metrics_;
+  Rect workArea_;
+  bool hidden_ = true;
+  bool sliding_ = false;
+  std::unique_ptr<Bitmap> folder1Bitmap_;
+  std::unique_ptr<Bitmap> backgroundPicture_;
+  std::unique_ptr<PanelStrips> strips_;
+  std::unique_ptr<Timer> autoHideTimer_;
+};
+
+}  // namespace tessaro

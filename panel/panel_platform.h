@@ -1,0 +1,34 @@
+#pragma once
+// What the panel program is built on, handed to TFormMain by main: the Win32
+// backends in the program, doubles in tests. Everything here outlives the form.
+
+#include <functional>
+#include <string>
+
+#include "common/base/ansi_codec.h"
+#include "common/lang/lang_registry.h"
+#include "common/shell/shell_platform.h"
+#include "common/store/key_tree.h"
+#include "common/ui/form.h"
+#include "common/ui/ui.h"
+#include "panel/panel_strips.h"
+
+namespace tessaro {
+
+struct PanelPlatform {
+  Ui& ui;
+  // The current user's key tree: the settings store and the shell folders.
+  KeyTree& registry;
+  ShellPlatform& shell;
+  const LangRegistry& langRegistry;
+  const AnsiCodec& codec;
+  // The panel program's folder, ending with a path separator.
+  std::string programDir;
+  StripFactory makeStrips;
+  // The native window of a form, as the shell's owner window (0 for none).
+  std::function<ShellWindow(const Form& form)> windowOf;
+  // The application's hidden window, owner of the shell's item menus.
+  ShellWindow applicationWindow = 0;
+};
+
+}  // namespace tessaro

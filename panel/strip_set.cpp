@@ -1,0 +1,48 @@
+#include "panel/strip_set.h"
+
+namespace tessaro {
+
+StripSet::StripSet(const StripContext& context, const StripPlatform& platform)
+    : env_{.ui = context.ui,
+           .host = context.host,
+           .metrics = context.metrics,
+           .settings = context.settings,
+           .lang = context.lang,
+           .shell = context.shell,
+           .paths = platform.paths,
+           .panel_window = context.panelWindow,
+           .Folder1 = &context.folder1Bitmap},
+      folders_(env_, context.registry, platform.folders, platform.collation),
+      groups_(env_, [this] { folders_.LayoutFolderButtons(); }) {}
+
+// The group strip goes first: its delayed-creation timer lays out the folders.
+StripSet::~StripSet() = default;
+
+void StripSet::Clear() {
+  folders_.Clear();
+  groups_.Clear();
+}
+
+void StripSet::SetLists(const StoredLists& lists) {
+  for (const ListEntry& folder : lists.folders) {
+    folders_.Names.push_back(folder.name);
+    folders_.Paths.push_back(folder.path);
+  }
+  groups_.LoadGroups(lists);
+}
+
+StoredLists StripSet::Lists() const {
+  StoredLists lists;
+  for (std::size_t i = 0; i < folders_.Names.size() && i < folders_.Paths.size(); ++i) {
+    lists.folders.push_back({folders_.Names[i], folders_.Paths[i]});
+  }
+  lists.groups = groups_.StoredGroups();
+  lists.lastActiveGroup = groups_.LastActiveGroup;
+  return lists;
+}
+
+std::unique_ptr<PanelStrips> MakeStripSet(const StripContext& context, const StripPlatform& platform) {
+  return std::make_unique<StripSet>(context, platform);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,70 @@
+#pragma once
+// One panel window on the headless backend for tests: an in-memory store
+// behind a recording tree, a fake shell, the panel test pack and fake strips.
+//
+//   PanelFixture f;            // 1024 x 768, no taskbar
+//   f.ui.screen_.taskbar = Rect{0, 738, 1024, 768};
+//   f.Start();                 // runs FormCreate
+//   f.panel->form().width();
+
+#include <memory>
+#include <string>
+
+#include "panel/form_main.h"
+#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/latin1_codec.h"
+#include "tests/doubles/memory_key_tree.h"
+#include "tests/doubles/panel_fake_strips.h"
+#include "tests/doubles/recording_key_tree.h"
+#include "tests/doubles/shell_fake_platform.h"
+#include "tests/doubles/ui_headless.h"
+
+namespace tessaro {
+
+struct PanelFixture {
+  // Holds the test pack "ts_eng.lng".
+  static std::string PackDir() { return TESSARO_SOURCE_DIR "/tests/fixtures/panel/"; }
+
+  void Start() {
+    panel = std::make_unique<TFormMain>(PanelPlatform{
+        .ui = ui,
+        .registry = registry,
+        .shell = shell,
+        .langRegistry = langRegistry,
+        .codec = codec,
+        .programDir = programDir,
+        .makeStrips =
+            [this](const StripContext& context) {
+              auto made = std::make_unique<PanelFakeStrips>(context);
+              strips = made.get();
+              return made;
+            },
+        .windowOf = [](const Form&) -> ShellWindow { return 77; },
+        .applicationWindow = 99,
+    });
+  }
+
+  Form& form() { return panel->form(); }
+  Rect FormRect() {
+    return {form().left(), form().top(), form().left() + form().width(), form().top() + form().height()};
+  }
+
+  // Opens the popup menu with a right click and picks item.
+  void Choose(MenuItem& item) {
+    ui.choose_popup_item = [&item](MenuItem&) { return &item; };
+    form().RaiseMouseUp(MouseButton::Right, 0, 5, 5);
+    ui.choose_popup_item = nullptr;
+  }
+
+  HeadlessUi ui;
+  MemoryKeyTree tree;
+  RecordingKeyTree registry{tree};
+  ShellFakePlatform shell;
+  FakeLangRegistry langRegistry;
+  Latin1Codec codec;
+  std::string programDir = PackDir();
+  PanelFakeStrips* strips = nullptr;
+  std::unique_ptr<TFormMain> panel;
+};
+
+}  // namespace tessaro
