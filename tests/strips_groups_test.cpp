@@ -57,6 +57,21 @@ TEST_F(GroupsTest, GroupsFillColumnsFromTop1AndSetLinkAreaLeft) {
   EXPECT_EQ(world.metrics.LinkAreaLeft, 254);
 }
 
+TEST_F(GroupsTest, ColumnBreaksWhenTheBottomWouldReachPanelHeight) {
+  const struct {
+    std::uint8_t panelHeight;
+    int left;
+    int top;
+  } cases[] = {{32, 10, 16}, {31, 90, 1}};  // the second button's bottom is 31
+  for (const auto& c : cases) {
+    groups.Clear();
+    world.metrics.PanelHeight = c.panelHeight;
+    AddGroups(2);
+    EXPECT_EQ(Group(1).Button->left(), c.left) << int{c.panelHeight};
+    EXPECT_EQ(Group(1).Button->top(), c.top) << int{c.panelHeight};
+  }
+}
+
 TEST_F(GroupsTest, GroupButtonLatchesOnItsOwnAndShowsNameAndHint) {
   AddGroups(2);
   for (int i = 0; i < 2; ++i) {

@@ -40,7 +40,7 @@ TEST_F(LinksTest, DefaultsGiveEighteenPixelButtonsTwentyOneApartFromTop17) {
 
 TEST_F(LinksTest, RowBreaksWhenTheLeftEdgeWouldPassFullWidthMinus20) {
   world.metrics.LinkAreaLeft = 174;
-  world.metrics.FullWidth = 300;  // lefts 174, 195, ..., 279 > 280? no; 300 > 280 breaks
+  world.metrics.FullWidth = 299;  // lefts 174, 195, ..., 279 = 299 - 20 stays; 300 breaks
   const std::vector<TFlatBut*> nodes = Add(7);
   EXPECT_EQ(nodes[5]->Button->left(), 279);
   EXPECT_EQ(nodes[5]->Button->top(), 17);
