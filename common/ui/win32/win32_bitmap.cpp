@@ -1,6 +1,7 @@
 #include "common/ui/win32/win32_bitmap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "common/ui/win32/picture_file.h"
@@ -28,7 +29,10 @@ void Win32Bitmap::Create(int width, int height) {
   void* bits = nullptr;
   BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || !bits) return;
-  std::memset(bits, 0xFF, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  // White with a zero top byte, as GDI itself writes pixels: transparent-colour
+  // blits compare all 32 bits.
+  std::fill_n(static_cast<std::uint32_t*>(bits),
+              static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0x00FFFFFFu);
   bitmap_ = std::move(bitmap);
   bits_ = bits;
   width_ = width;

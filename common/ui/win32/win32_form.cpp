@@ -42,6 +42,11 @@ void Win32FormPeer::Changed(ControlChange change) {
       EnableWindow(hwnd, form_.enabled());
       break;
     case ControlChange::StayOnTop:
+      // An owned window keeps its place just above its owner: with the
+      // (hidden) application window at the bottom, Wine lets the form move
+      // into and out of the stay-on-top band.
+      SetWindowPos(GetWindow(hwnd, GW_OWNER), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       SetWindowPos(hwnd, form_.stay_on_top() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       break;

@@ -1,0 +1,161 @@
+// Bitmaps on Win32: pictures load through the platform decoder, canvases
+// draw and measure, and bad files leave an empty bitmap.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/ui/win32/win32_ui.h"
+
+namespace tessaro {
+namespace {
+
+// A 24-bit bottom-up BMP of the given rows (0x00RRGGBB, top row first).
+std::vector<std::uint8_t> MakeBmp(const std::vector<std::vector<std::uint32_t>>& rows) {
+  const int height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows[0].size());
+  const int stride = (width * 3 + 3) / 4 * 4;
+  const std::uint32_t dataSize = static_cast<std::uint32_t>(stride * height);
+  std::vector<std::uint8_t> file(54 + dataSize, 0);
+  const auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  file[26] = 1;
+  file[28] = 24;
+  put32(34, dataSize);
+  for (int y = 0; y < height; ++y) {
+    const auto& row = rows[static_cast<std::size_t>(height - 1 - y)];
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = 54 + static_cast<std::size_t>(y * stride + x * 3);
+      file[at] = static_cast<std::uint8_t>(row[static_cast<std::size_t>(x)]);
+      file[at + 1] = static_cast<std::uint8_t>(row[static_cast<std::size_t>(x)] >> 8);
+      file[at + 2] = static_cast<std::uint8_t>(row[static_cast<std::size_t>(x)] >> 16);
+    }
+  }
+  return file;
+}
+
+// 3 x 2 RGBA: red, green, transparent / blue, white, black at half alpha.
+const std::vector<std::uint8_t> kPng = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x9D, 0x74, 0x66,
+    0x1A, 0x00, 0x00, 0x00, 0x15, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0,
+    0x1F, 0x0C, 0x21, 0xE0, 0x3F, 0x18, 0x00, 0x19, 0x0D, 0x00, 0x82, 0x18, 0x0A, 0x77, 0x6C, 0x51,
+    0x44, 0xB5, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+class BitmapWineTest : public ::testing::Test {
+ protected:
+  BitmapWineTest() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"tessaro_ui_bitmap\\";
+    CreateDirectoryW(folder_.c_str(), nullptr);
+  }
+  ~BitmapWineTest() override {
+    for (const std::wstring& file : files_) DeleteFileW(file.c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  // Writes a file and answers its UTF-8 path.
+  std::string Write(const std::wstring& name, const std::vector<std::uint8_t>& bytes) {
+    const std::wstring path = folder_ + name;
+    std::ofstream(path.c_str(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    files_.push_back(path);
+    std::string utf8(static_cast<std::size_t>(
+                         WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, utf8.data(), static_cast<int>(utf8.size()), nullptr,
+                        nullptr);
+    utf8.pop_back();
+    return utf8;
+  }
+
+  Win32Ui ui{"Tessaro"};
+  std::unique_ptr<Bitmap> bitmap = ui.CreateBitmap();
+
+ private:
+  std::wstring folder_;
+  std::vector<std::wstring> files_;
+};
+
+TEST_F(BitmapWineTest, LoadsBmpAndPngFiles) {
+  const std::string bmp = Write(L"back \x00e9.bmp", MakeBmp({{0xFF0000, 0x00FF00}, {0x0000FF, 0x123456}}));
+  ASSERT_TRUE(bitmap->LoadFromFile(bmp));
+  EXPECT_EQ(bitmap->Width(), 2);
+  EXPECT_EQ(bitmap->Height(), 2);
+  Canvas& canvas = bitmap->canvas();
+  // Canvas pixels are GDI colours (0x00BBGGRR).
+  EXPECT_EQ(canvas.Pixel(0, 0), RGB(0xFF, 0, 0));
+  EXPECT_EQ(canvas.Pixel(1, 0), RGB(0, 0xFF, 0));
+  EXPECT_EQ(canvas.Pixel(0, 1), RGB(0, 0, 0xFF));
+  EXPECT_EQ(canvas.Pixel(1, 1), RGB(0x12, 0x34, 0x56));
+
+  ASSERT_TRUE(bitmap->LoadFromFile(Write(L"pic.png", kPng)));
+  EXPECT_EQ(bitmap->Width(), 3);
+  EXPECT_EQ(bitmap->Height(), 2);
+  EXPECT_EQ(canvas.Pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.Pixel(2, 0), RGB(255, 255, 255));  // transparent over white
+  EXPECT_EQ(canvas.Pixel(2, 1), RGB(127, 127, 127));  // half black over white
+}
+
+TEST_F(BitmapWineTest, BadFilesLeaveItEmpty) {
+  ASSERT_TRUE(bitmap->LoadFromFile(Write(L"ok.bmp", MakeBmp({{0, 0}}))));
+  EXPECT_FALSE(bitmap->LoadFromFile(Write(L"garbage.bmp", {'B', 'M', 1, 2, 3, 4, 5})));
+  EXPECT_TRUE(bitmap->Empty());
+  EXPECT_FALSE(bitmap->LoadFromFile(Write(L"empty.png", {})));
+  EXPECT_FALSE(bitmap->LoadFromFile("C:\\no\\such\\file.bmp"));
+  EXPECT_TRUE(bitmap->Empty());
+  // A header claiming 60000 x 60000 pixels is refused, not allocated.
+  std::vector<std::uint8_t> huge = MakeBmp({{0}});
+  huge[18] = huge[22] = 0x60;
+  huge[19] = huge[23] = 0xEA;
+  EXPECT_FALSE(bitmap->LoadFromFile(Write(L"huge.bmp", huge)));
+  EXPECT_TRUE(ui.LoadBitmapResource("NoSuchBitmap")->Empty());
+}
+
+TEST_F(BitmapWineTest, CanvasDrawsStretchesAndMeasures) {
+  bitmap->SetSize(4, 4);
+  int changes = 0;
+  bitmap->set_on_change([&] { ++changes; });
+  Canvas& canvas = bitmap->canvas();
+  EXPECT_EQ(canvas.Pixel(0, 3), RGB(255, 255, 255));  // new bitmaps are white
+  auto source = ui.CreateBitmap();
+  source->SetSize(2, 2);
+  source->canvas().SetPixel(1, 1, 0x0000FF);  // red as 0x00BBGGRR
+  canvas.Draw(1, 1, *source);
+  EXPECT_EQ(canvas.Pixel(2, 2), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.Pixel(1, 1), RGB(255, 255, 255));
+  canvas.Frame3D({0, 0, 4, 4}, kColorBtnHighlight, kColorBtnShadow);
+  EXPECT_EQ(canvas.Pixel(0, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(canvas.Pixel(3, 3), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(canvas.Pixel(3, 0), GetSysColor(COLOR_BTNSHADOW));
+  auto big = ui.CreateBitmap();
+  big->SetSize(16, 16);
+  big->canvas().StretchDraw({0, 0, 16, 16}, *source);
+  EXPECT_EQ(big->canvas().Pixel(15, 15), RGB(255, 0, 0));
+  EXPECT_EQ(big->canvas().Pixel(0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(changes, 2);  // Draw and Frame3D; reads and measuring do not count
+  Font font;
+  font.bold = true;
+  canvas.set_font(font);
+  EXPECT_EQ(canvas.TextHeight("Desktop"), 13);
+  EXPECT_EQ(canvas.TextHeight(""), 13);
+  EXPECT_GT(canvas.TextWidth("Desktop"), canvas.TextWidth("Desk"));
+  auto empty = ui.CreateBitmap();
+  EXPECT_EQ(empty->canvas().TextHeight("A"), 13);
+}
+
+}  // namespace
+}  // namespace tessaro

@@ -1,0 +1,170 @@
+// Message boxes, the input box and the application's error box, answered by
+// a watcher thread that finds the box and posts its button clicks.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <thread>
+
+#include "common/base/error.h"
+#include "common/ui/win32/input_box.h"
+#include "common/ui/win32/win32_ui.h"
+#include "tests/wine/ui_wait.h"
+
+namespace tessaro {
+namespace {
+
+// Waits for the box titled title, optionally types text into its edit, then
+// posts a click on the button with the given id (or a key to the edit).
+class BoxAnswerer {
+ public:
+  struct Answer {
+    const wchar_t* title;
+    int buttonId = 0;  // clicked when not 0
+    WPARAM key = 0;    // else this key goes to the edit
+    const wchar_t* text = nullptr;
+  };
+
+  explicit BoxAnswerer(Answer answer)
+      : thread_([this, answer] {
+          const HWND box = WaitForWindow(L"#32770", answer.title);
+          found_ = box != nullptr;
+          if (!box) return;
+          boxText_ = BoxText(box);
+          if (answer.text)
+            SendDlgItemMessageW(box, kInputBoxEditId, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.text));
+          if (answer.buttonId) {
+            PostMessageW(GetDlgItem(box, answer.buttonId), BM_CLICK, 0, 0);
+          } else {
+            const HWND edit = GetDlgItem(box, kInputBoxEditId);
+            PostMessageW(edit, WM_KEYDOWN, answer.key, 0);
+            PostMessageW(edit, WM_KEYUP, answer.key, 0);
+          }
+        }) {}
+  ~BoxAnswerer() { Finish(); }
+  bool found() {
+    Finish();
+    return found_;
+  }
+  const std::wstring& text() const { return boxText_; }
+
+ private:
+  void Finish() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  bool found_ = false;
+  std::wstring boxText_;
+  std::thread thread_;
+};
+
+class DialogsWineTest : public ::testing::Test {
+ protected:
+  Win32Ui ui{"Tessaro"};
+  std::unique_ptr<Form> form =
+      ui.CreateForm({.caption = "Tessaro", .width = 200, .height = 30, .visible = true});
+};
+
+TEST_F(DialogsWineTest, MessageBoxAnswers) {
+  struct Case {
+    BoxButtons buttons;
+    int click;
+    BoxAnswer expected;
+  };
+  const Case cases[] = {
+      {BoxButtons::Ok, IDOK, BoxAnswer::Ok},
+      {BoxButtons::YesNo, IDYES, BoxAnswer::Yes},
+      {BoxButtons::YesNo, IDNO, BoxAnswer::No},
+      {BoxButtons::OkCancel, IDCANCEL, BoxAnswer::Cancel},
+      {BoxButtons::YesNoCancel, IDCANCEL, BoxAnswer::Cancel},
+  };
+  for (const Case& c : cases) {
+    BoxAnswerer answerer({.title = L"Question box", .buttonId = c.click});
+    const BoxAnswer answer =
+        ui.dialogs().MessageBox("Delete group \"Games\"?", "Question box", BoxIcon::Question, c.buttons);
+    ASSERT_TRUE(answerer.found());
+    EXPECT_EQ(answer, c.expected);
+    EXPECT_EQ(answerer.text(), L"Delete group \"Games\"?");
+  }
+}
+
+TEST_F(DialogsWineTest, MessageBoxBelongsToTheMainForm) {
+  HWND owner = nullptr;
+  std::thread watcher([&] {
+    const HWND box = WaitForWindow(L"#32770", L"Owned box");
+    if (!box) return;
+    owner = GetWindow(box, GW_OWNER);
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  });
+  ui.dialogs().MessageBox("Text", "Owned box", BoxIcon::Information, BoxButtons::Ok);
+  watcher.join();
+  EXPECT_EQ(owner, Win32Ui::WindowOf(*form));
+}
+
+TEST_F(DialogsWineTest, InputBoxGivesTheTextOrNothing) {
+  {
+    BoxAnswerer answerer({.title = L"Tessaro", .buttonId = IDOK, .text = L"Spiele \x00fc"});
+    EXPECT_EQ(ui.dialogs().InputBox("Tessaro", "New group name:", ""),
+              std::optional<std::string>("Spiele \xC3\xBC"));
+  }
+  {
+    BoxAnswerer answerer({.title = L"Tessaro", .buttonId = IDOK});
+    EXPECT_EQ(ui.dialogs().InputBox("Tessaro", "Rename", "Programs"), std::optional<std::string>("Programs"));
+  }
+  {
+    BoxAnswerer answerer({.title = L"Tessaro", .buttonId = IDCANCEL, .text = L"typed"});
+    EXPECT_EQ(ui.dialogs().InputBox("Tessaro", "Rename", "Programs"), std::nullopt);
+  }
+  {
+    BoxAnswerer answerer({.title = L"Tessaro", .key = VK_RETURN, .text = L"Enter"});
+    EXPECT_EQ(ui.dialogs().InputBox("Tessaro", "Name", ""), std::optional<std::string>("Enter"));
+  }
+  {
+    BoxAnswerer answerer({.title = L"Tessaro", .key = VK_ESCAPE});
+    EXPECT_EQ(ui.dialogs().InputBox("Tessaro", "Name", "x"), std::nullopt);
+  }
+}
+
+// The message loop runs until the main form closes; an error thrown by a
+// command shows the error box and the loop goes on.
+TEST_F(DialogsWineTest, RunShowsCommandErrorsAndEndsWhenTheMainFormCloses) {
+  auto failing = ui.CreateTimer();
+  int ticks = 0;
+  failing->set_interval(30);
+  failing->set_on_timer([&](Timer& sender) {
+    if (++ticks == 1) {
+      sender.set_enabled(false);  // the error box runs its own loop meanwhile
+      throw TessaroError("Failed to save \"Groups\"");
+    }
+    PostMessageW(Win32Ui::WindowOf(*form), WM_CLOSE, 0, 0);
+  });
+  // Once the box is gone the failing timer runs again and closes the form;
+  // after 10 s it closes the form anyway, so a failure cannot hang the test.
+  auto follow = ui.CreateTimer();
+  int followTicks = 0;
+  follow->set_interval(100);
+  follow->set_on_timer([&](Timer&) {
+    const HWND box = FindWindowW(L"#32770", L"Tessaro");
+    if (ticks == 1 && !(box && IsWindowVisible(box))) failing->set_enabled(true);
+    if (++followTicks == 100) form->Close();
+  });
+  bool closed = false;
+  form->set_on_close([&](Form&) { closed = true; });
+  std::wstring errorText;
+  std::thread watcher([&] {
+    const HWND box = WaitForWindow(L"#32770", L"Tessaro");
+    if (!box) return;
+    errorText = BoxText(box);
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  });
+  ui.application().Run(*form);
+  watcher.join();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(errorText, L"Failed to save \"Groups\"");
+  EXPECT_FALSE(IsWindowVisible(Win32Ui::WindowOf(*form)));
+}
+
+}  // namespace
+}  // namespace tessaro
