@@ -1,0 +1,255 @@
+// Fast links: creating 1,000 link buttons in 20 groups, at once and from the
+// delayed-creation timer, against only extracting the same 1,000 icons in
+// the same run. Prints the medians of several rounds, the ratio of creation
+// to extraction (goal: at most 1.3) and the longest stretch without message
+// handling while the links are created (goal: at most 50 ms).
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/base/win32/ansi_codec.h"
+#include "common/lang/win32/win32_lang_registry.h"
+#include "common/shell/shell.h"
+#include "common/shell/win32/win32_shell_platform.h"
+#include "common/ui/win32/win32_ui.h"
+#include "panel/strips/group_list.h"
+#include "panel/strips/win32/link_path_probe_win32.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace tessaro;
+
+constexpr int kGroups = 20;
+constexpr int kLinksEach = 50;
+constexpr int kRounds = 3;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Records the longest time between two moments the strips let messages run.
+class GapMeter {
+ public:
+  void Start() {
+    last_ = Clock::now();
+    longest_ = 0;
+  }
+  void Mark() {
+    const Clock::time_point now = Clock::now();
+    longest_ = std::max(longest_, Milliseconds(now - last_));
+    last_ = now;
+  }
+  double longest() const { return longest_; }
+
+ private:
+  Clock::time_point last_;
+  double longest_ = 0;
+};
+
+// The Win32 application, marking every time messages are handled.
+class MeteredApplication : public Application {
+ public:
+  MeteredApplication(Application& real, GapMeter& meter) : real_(real), meter_(meter) {}
+  void Run(Form& mainForm) override { real_.Run(mainForm); }
+  void ProcessMessages() override {
+    meter_.Mark();
+    real_.ProcessMessages();
+    meter_.Mark();
+  }
+  void HideTaskbarButton() override { real_.HideTaskbarButton(); }
+
+ private:
+  Application& real_;
+  GapMeter& meter_;
+};
+
+// The Win32 GUI with the metered application.
+class MeteredUi : public Ui {
+ public:
+  MeteredUi(Win32Ui& real, GapMeter& meter) : real_(real), application_(real.application(), meter) {}
+  std::unique_ptr<Form> CreateForm(const FormArgs& args) override { return real_.CreateForm(args); }
+  std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) override {
+    return real_.CreateFlatButton(parent);
+  }
+  std::unique_ptr<Timer> CreateTimer() override { return real_.CreateTimer(); }
+  std::unique_ptr<Bitmap> CreateBitmap() override { return real_.CreateBitmap(); }
+  std::unique_ptr<Bitmap> LoadBitmapResource(const std::string& name) override {
+    return real_.LoadBitmapResource(name);
+  }
+  void ShowPopupMenu(MenuItem& menu, Point screenPoint) override { real_.ShowPopupMenu(menu, screenPoint); }
+  Screen& screen() override { return real_.screen(); }
+  Dialogs& dialogs() override { return real_.dialogs(); }
+  Application& application() override { return application_; }
+  CommandGuard& guard() override { return real_.guard(); }
+
+ private:
+  Win32Ui& real_;
+  MeteredApplication application_;
+};
+
+class BenchHost : public PanelHost {
+ public:
+  explicit BenchHost(Form& form) : form_(form) {}
+  Form& PanelForm() override { return form_; }
+  void SaveLists() override {}
+  void BuildPanel() override {}
+  void FormShow() override {}
+  void ShowItemProperties(const std::string&) override {}
+
+ private:
+  Form& form_;
+};
+
+// 1,000 link targets: documents of three kinds in a folder of the bench's own
+// and a few programs of the system, in turn.
+std::vector<std::string> MakeTargets() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder = std::wstring(temp) + L"links_bench";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const wchar_t* const programs[] = {L"C:\\windows\\notepad.exe", L"C:\\windows\\regedit.exe",
+                                     L"C:\\windows\\system32\\cmd.exe",
+                                     L"C:\\windows\\system32\\winecfg.exe"};
+  const wchar_t* const kinds[] = {L".txt", L".bat", L".ini"};
+  std::vector<std::string> targets;
+  for (int i = 0; i < kGroups * kLinksEach; ++i) {
+    std::wstring path;
+    if (i % 4 == 3) {
+      path = programs[(i / 4) % 4];
+    } else {
+      path = folder + L"\\Item " + std::to_wstring(i) + kinds[i % 4];
+      const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+      if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+    char utf8[MAX_PATH * 3];
+    WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+    targets.push_back(utf8);
+  }
+  return targets;
+}
+
+StoredLists Lists(const std::vector<std::string>& targets) {
+  StoredLists lists;
+  for (int g = 0; g < kGroups; ++g) {
+    StoredGroup group{"Group " + std::to_string(g), "Group " + std::to_string(g), {}};
+    for (int l = 0; l < kLinksEach; ++l) {
+      group.links.push_back({"Link " + std::to_string(l), targets[g * kLinksEach + l]});
+    }
+    lists.groups.push_back(group);
+  }
+  return lists;
+}
+
+// Handles the thread's messages until done() holds, marking each handled
+// one; answers the time spent handling them (the waits between excluded).
+template <typename Done>
+double Pump(GapMeter& meter, Done done) {
+  double busy = 0;
+  MSG msg;
+  while (!done() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    meter.Mark();
+    const Clock::time_point start = Clock::now();
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    busy += Milliseconds(Clock::now() - start);
+    meter.Mark();
+  }
+  return busy;
+}
+
+}  // namespace
+
+int wmain() {
+  Win32Ui win32("Links bench");
+  GapMeter meter;
+  MeteredUi ui(win32, meter);
+  const std::unique_ptr<Form> form = ui.CreateForm(
+      {.caption = "Links bench", .left = 0, .top = 400, .width = 1024, .height = 38, .visible = true});
+  BenchHost host(*form);
+  StripMetrics metrics;
+  metrics.FullWidth = 1024;
+  metrics.PanelHeight = 38;
+  PanelSettings settings = PanelDefaults();
+  Win32LangRegistry langRegistry;
+  Win32AnsiCodec codec;
+  const TLang lang(langRegistry, codec);
+  Win32ShellPlatform shellPlatform;
+  Shell shell(shellPlatform, ui.dialogs(), "Links bench");
+  Win32LinkPathProbe paths;
+  const std::unique_ptr<Bitmap> folder1 = ui.LoadBitmapResource("Folder1");
+  StripEnv env{ui, host, metrics, settings, lang, shell, paths};
+  env.Folder1 = folder1.get();
+
+  const std::vector<std::string> targets = MakeTargets();
+  const StoredLists lists = Lists(targets);
+
+  std::vector<double> extract, longestIcon, immediate, delayedBusy, delayedWall, immediateGap, delayedGap;
+  for (int round = 0; round < kRounds; ++round) {
+    Clock::time_point start = Clock::now();
+    double longest = 0;
+    for (const std::string& target : targets) {
+      const Clock::time_point one = Clock::now();
+      shell.ExtractItemIcon(target, 0);
+      longest = std::max(longest, Milliseconds(Clock::now() - one));
+    }
+    extract.push_back(Milliseconds(Clock::now() - start));
+    longestIcon.push_back(longest);
+
+    {
+      settings.DelayCreate = false;
+      TGroupList groups(env, [] {});
+      groups.LoadGroups(lists);
+      meter.Start();
+      start = Clock::now();
+      groups.CreateAllLinks();
+      groups.RestoreActiveGroup();
+      groups.LayoutGroups();
+      groups.LayoutAllLinks();
+      immediate.push_back(Milliseconds(Clock::now() - start));
+      meter.Mark();
+      immediateGap.push_back(meter.longest());
+    }
+
+    {
+      // The shortest delay, so the timer's waiting does not hide the work.
+      settings.DelayCreate = true;
+      settings.DelayIconCreate = 1;
+      TGroupList groups(env, [] {});
+      groups.LoadGroups(lists);
+      meter.Start();
+      start = Clock::now();
+      groups.CreateAllLinks();
+      groups.RestoreActiveGroup();
+      const double setup = Milliseconds(Clock::now() - start);
+      const double busy = Pump(meter, [&] { return groups.DelayedCreateTimer == nullptr; });
+      delayedWall.push_back(Milliseconds(Clock::now() - start));
+      delayedBusy.push_back(setup + busy);
+      delayedGap.push_back(meter.longest());
+    }
+  }
+
+  const double extractMs = Median(extract);
+  std::printf("links: %d in %d groups, %d rounds (medians)\n", kGroups * kLinksEach, kGroups, kRounds);
+  std::printf("extract icons only:        %8.1f ms  (longest single icon %.1f ms)\n", extractMs,
+              Median(longestIcon));
+  std::printf(
+      "immediate creation+layout: %8.1f ms  ratio %.2f (goal <= 1.3)  longest gap %.1f ms (goal <= 50)\n",
+      Median(immediate), Median(immediate) / extractMs, Median(immediateGap));
+  std::printf(
+      "delayed creation (1 ms):   %8.1f ms busy (%.1f ms with the timer's waits)  ratio %.2f (goal <= 1.3)"
+      "  longest gap %.1f ms (goal <= 50)\n",
+      Median(delayedBusy), Median(delayedWall), Median(delayedBusy) / extractMs, Median(delayedGap));
+  return 0;
+}
