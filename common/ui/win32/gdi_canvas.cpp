@@ -58,8 +58,7 @@ void GdiCanvas::Draw(int x, int y, const Bitmap& bitmap) {
   if (!source || source->Empty()) return;
   WithDc(
       [&](HDC dc) {
-        const MemoryDc sourceDc(CreateCompatibleDC(dc));
-        const SelectedObject selected(sourceDc.get(), source->handle());
+        const BitmapDc sourceDc(dc, source->handle());
         BitBlt(dc, x, y, source->Width(), source->Height(), sourceDc.get(), 0, 0, SRCCOPY);
       },
       true);
@@ -70,8 +69,7 @@ void GdiCanvas::StretchDraw(const Rect& rect, const Bitmap& bitmap) {
   if (!source || source->Empty()) return;
   WithDc(
       [&](HDC dc) {
-        const MemoryDc sourceDc(CreateCompatibleDC(dc));
-        const SelectedObject selected(sourceDc.get(), source->handle());
+        const BitmapDc sourceDc(dc, source->handle());
         const int previousMode = SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
         StretchBlt(dc, rect.left, rect.top, rect.width(), rect.height(), sourceDc.get(), 0, 0,

@@ -75,4 +75,17 @@ class SelectedObject : public LiveCounted<SelectedObject> {
   HGDIOBJ previous_;
 };
 
+// A memory device context, compatible with another one (null: the screen),
+// with a bitmap selected into it.
+class BitmapDc {
+ public:
+  BitmapDc(HDC compatibleWith, HBITMAP bitmap)
+      : dc_(CreateCompatibleDC(compatibleWith)), selected_(dc_.get(), bitmap) {}
+  HDC get() const { return dc_.get(); }
+
+ private:
+  MemoryDc dc_;
+  SelectedObject selected_;
+};
+
 }  // namespace tessaro

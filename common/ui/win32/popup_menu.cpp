@@ -98,8 +98,7 @@ class MenuSession : public MenuMessageHandler {
     const auto* bitmap =
         dynamic_cast<const Win32Bitmap*>(reinterpret_cast<const MenuItem*>(draw.itemData)->bitmap());
     if (!bitmap || bitmap->Empty()) return;
-    const MemoryDc source(CreateCompatibleDC(draw.hDC));
-    const SelectedObject selected(source.get(), bitmap->handle());
+    const BitmapDc source(draw.hDC, bitmap->handle());
     const int top = draw.rcItem.top + (draw.rcItem.bottom - draw.rcItem.top - bitmap->Height()) / 2;
     TransparentBlt(draw.hDC, draw.rcItem.left, top, bitmap->Width(), bitmap->Height(), source.get(), 0, 0,
                    bitmap->Width(), bitmap->Height(), RGB(255, 255, 255));

@@ -60,10 +60,8 @@ void Win32Bitmap::Assign(HBITMAP source) {
   }
   Create(info.bmWidth, std::abs(info.bmHeight));
   if (!Empty()) {
-    const MemoryDc target(CreateCompatibleDC(nullptr));
-    const MemoryDc from(CreateCompatibleDC(nullptr));
-    const SelectedObject targetSelected(target.get(), bitmap_.get());
-    const SelectedObject fromSelected(from.get(), source);
+    const BitmapDc target(nullptr, bitmap_.get());
+    const BitmapDc from(nullptr, source);
     BitBlt(target.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
   }
   Changed();
@@ -79,9 +77,8 @@ COLORREF Win32Bitmap::TransparentColor() const {
 }
 
 void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, bool changes) {
-  const MemoryDc dc(CreateCompatibleDC(nullptr));
   {
-    const SelectedObject selected(dc.get(), owner_.bitmap_.get());
+    const BitmapDc dc(nullptr, owner_.bitmap_.get());
     draw(dc.get());
   }
   GdiFlush();

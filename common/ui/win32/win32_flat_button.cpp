@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_handles.h"
 #include "common/ui/win32/mouse_input.h"
@@ -152,7 +153,7 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
-      PaintBuffered();
+      PaintBuffered(hwnd, [this](HDC dc, int width, int height) { Paint(dc, width, height); });
       return 0;
     case WM_PRINTCLIENT:
       Paint(reinterpret_cast<HDC>(wParam), button_.width(), button_.height());
@@ -165,18 +166,6 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
       break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void Win32FlatButtonPeer::PaintBuffered() {
-  const PaintSession paint(window_.get());
-  const int width = button_.width();
-  const int height = button_.height();
-  if (width <= 0 || height <= 0) return;
-  const MemoryDc buffer(CreateCompatibleDC(paint.get()));
-  const BitmapHandle pixels(CreateCompatibleBitmap(paint.get(), width, height));
-  const SelectedObject selected(buffer.get(), pixels.get());
-  Paint(buffer.get(), width, height);
-  BitBlt(paint.get(), 0, 0, width, height, buffer.get(), 0, 0, SRCCOPY);
 }
 
 void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {
@@ -216,8 +205,7 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
   const int spacing = glyphWidth > 0 && !caption.empty() ? kSpacing : 0;
   const int left = (width - (glyphWidth + spacing + text.cx)) / 2 + offset;
   if (glyphWidth > 0) {
-    const MemoryDc source(CreateCompatibleDC(dc));
-    const SelectedObject selected(source.get(), glyph->handle());
+    const BitmapDc source(dc, glyph->handle());
     TransparentBlt(dc, left, (height - glyphHeight) / 2 + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
                    glyphWidth, glyphHeight, glyph->TransparentColor());
   }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/gdi_handles.h"
@@ -92,19 +93,6 @@ void Win32FormPeer::PaintSurface(HDC dc) {
   form_.RaisePaint(canvas);
 }
 
-// Drawn into a memory bitmap first and copied in one go: no flicker.
-void Win32FormPeer::PaintBuffered() {
-  const PaintSession paint(window_.get());
-  RECT client{};
-  GetClientRect(window_.get(), &client);
-  if (client.right <= 0 || client.bottom <= 0) return;
-  const MemoryDc buffer(CreateCompatibleDC(paint.get()));
-  const BitmapHandle pixels(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-  const SelectedObject selected(buffer.get(), pixels.get());
-  PaintSurface(buffer.get());
-  BitBlt(paint.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
-}
-
 LRESULT CALLBACK Win32FormPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32FormPeer* self = WindowObject<Win32FormPeer>(hwnd, message, lParam);
   return self ? self->Handle(hwnd, message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
@@ -120,7 +108,7 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
-      PaintBuffered();
+      PaintBuffered(hwnd, [this](HDC dc, int, int) { PaintSurface(dc); });
       return 0;
     case WM_PRINTCLIENT:
       PaintSurface(reinterpret_cast<HDC>(wParam));

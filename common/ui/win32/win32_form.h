@@ -31,7 +31,6 @@ class Win32FormPeer : public FormPeer {
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   // The form's surface: background colour and paint handler.
   void PaintSurface(HDC dc);
-  void PaintBuffered();
   HWND Tooltip();
 
   Form& form_;

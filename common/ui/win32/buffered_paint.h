@@ -1,0 +1,13 @@
+#pragma once
+// Paints a window through a memory bitmap of its client size, copied to the
+// screen in one go: no flicker. Answers WM_PAINT.
+
+#include <windows.h>
+
+#include <functional>
+
+namespace tessaro {
+
+void PaintBuffered(HWND window, const std::function<void(HDC dc, int width, int height)>& paint);
+
+}  // namespace tessaro
