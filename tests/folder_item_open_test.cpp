@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "tests/doubles/folder_strip_env.h"
+#include "tests/doubles/strips_world.h"
 
 namespace tessaro {
 namespace {
@@ -24,7 +25,9 @@ class FolderItemOpenTest : public ::testing::Test {
     f.settings.ShellFolder = "explore";
   }
 
-  FolderStripEnv f;
+  int Shows() const { return static_cast<int>(std::count(f.host.log.begin(), f.host.log.end(), "show")); }
+
+  StripsWorld f;
   MenuItem menu;
 };
 
@@ -45,8 +48,8 @@ TEST_F(FolderItemOpenTest, OwnEntriesUseTheShellFolderVerbAndFilesOpen) {
     ASSERT_EQ(f.platform.opens.size(), 1u) << c.file;
     EXPECT_EQ(f.platform.opens[0].verb, c.verb);
     EXPECT_EQ(f.platform.opens[0].file, c.file);
-    EXPECT_EQ(f.platform.opens[0].owner, 4711u);
-    EXPECT_EQ(f.host.form_shows, ++shows);
+    EXPECT_EQ(f.platform.opens[0].owner, 77u);
+    EXPECT_EQ(Shows(), ++shows);
   }
   EXPECT_TRUE(f.ui.dialogs_.boxes.empty());
 }
@@ -58,7 +61,7 @@ TEST_F(FolderItemOpenTest, FailureAddsMessageTwoForFoldersAndOneForFiles) {
     const char* message;
   } cases[] = {
       {&menu.item(0), "Cannot open folder C:\\Docs\\"},
-      {&menu.item(2), "Cannot open file C:\\Docs\\a b.txt"},
+      {&menu.item(2), "Cannot open C:\\Docs\\a b.txt"},
   };
   for (const auto& c : cases) {
     f.ui.dialogs_.boxes.clear();
@@ -68,14 +71,14 @@ TEST_F(FolderItemOpenTest, FailureAddsMessageTwoForFoldersAndOneForFiles) {
     EXPECT_EQ(f.ui.dialogs_.boxes[1].text, c.message);
     EXPECT_EQ(f.ui.dialogs_.boxes[1].title, "Tessaro");
   }
-  EXPECT_EQ(f.host.form_shows, 2);
+  EXPECT_EQ(Shows(), 2);
 }
 
 TEST_F(FolderItemOpenTest, ItemWithoutHintDoesNothing) {
   MenuItem& bare = menu.Add("Recent");
   OpenFolderMenuItem(bare, f.env);
   EXPECT_TRUE(f.platform.opens.empty());
-  EXPECT_EQ(f.host.form_shows, 0);
+  EXPECT_EQ(Shows(), 0);
 }
 
 }  // namespace

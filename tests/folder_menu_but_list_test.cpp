@@ -1,15 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "panel/strips/menu_but_list.h"
 #include "tests/doubles/folder_fs_lister.h"
 #include "tests/doubles/folder_plain_collation.h"
-#include "tests/doubles/folder_strip_env.h"
 #include "tests/doubles/folder_temp_tree.h"
 #include "tests/doubles/memory_key_tree.h"
+#include "tests/doubles/strips_world.h"
 
 namespace tessaro {
 namespace {
@@ -18,7 +19,14 @@ using ::testing::ElementsAre;
 
 class FolderStripTest : public ::testing::Test {
  protected:
-  FolderStripTest() { f.env.Folder1 = &folder1; }
+  // The strip loads the "Folder" picture when it is made.
+  static StripsWorld& WithFolderPicture(StripsWorld& world) {
+    world.ui.resources["Folder"] = {13, 13};
+    return world;
+  }
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(f.host.log.begin(), f.host.log.end(), call));
+  }
 
   void NoShellFolders() {
     PanelSettings& s = f.settings;
@@ -40,12 +48,11 @@ class FolderStripTest : public ::testing::Test {
   // A left click on the button at position i.
   void Click(std::size_t i) { Nodes().at(i)->Button->MouseUp(MouseButton::Left, 0, 3, 4); }
 
-  FolderStripEnv f;
-  HeadlessBitmap folder1{13, 13, 0x00FFFF};
+  StripsWorld f;
   MemoryKeyTree registry{kShellFoldersKey};
   FolderFsLister lister;
   FolderPlainCollation collation;
-  TMenuButList strip{f.env, registry, lister, collation};
+  TMenuButList strip{WithFolderPicture(f).env, registry, lister, collation};
   FolderTempTree dir;
 };
 
@@ -120,6 +127,8 @@ TEST_F(FolderStripTest, ButtonsAreSizedAndPlacedInARow) {
   strip.Names = {"ab", "abcdefgh", "abcd"};
   strip.Paths = {"C:\\1", "C:\\2", "C:\\3"};
   f.metrics.LinkAreaLeft = 90;
+  f.settings.MenuFont.Size = 8;
+  f.settings.MenuFont.Bold = false;
 
   struct Expect {
     int left, width;
@@ -179,7 +188,7 @@ TEST_F(FolderStripTest, ClickBuildsTheMenuOnceAndPopsItUpAtTheCursor) {
   ASSERT_EQ(menu.count(), 4u);
   EXPECT_EQ(menu.item(0).caption(), "Docs");
   EXPECT_EQ(menu.item(0).hint(), dir.Root());
-  EXPECT_EQ(menu.item(0).bitmap(), &folder1);
+  EXPECT_EQ(menu.item(0).bitmap(), f.env.Folder1);
   ASSERT_NE(menu.item(2).bitmap(), nullptr);  // the "Folder" resource
   EXPECT_EQ(menu.item(2).bitmap()->Width(), 13);
   EXPECT_EQ(menu.item(3).caption(), "one.txt");
@@ -278,7 +287,7 @@ TEST_F(FolderStripTest, ChosenEntriesOpenWithTheirVerbs) {
     EXPECT_EQ(f.platform.opens[0].verb, c.verb);
     EXPECT_EQ(f.platform.opens[0].file, c.file);
   }
-  EXPECT_EQ(f.host.form_shows, 4);
+  EXPECT_EQ(Count("show"), 4);
 }
 
 TEST_F(FolderStripTest, DeletingAUserFolderRemovesItsListEntryAndButton) {
@@ -300,7 +309,7 @@ TEST_F(FolderStripTest, DeletingAUserFolderRemovesItsListEntryAndButton) {
     strip.Names = {"One", "Two", "Three"};
     strip.Paths = {"C:\\1", "C:\\2", "C:\\3"};
     strip.AddShellFolders();
-    const int saves = f.host.saves;
+    const int saves = Count("save");
     const int firstLeft = Nodes()[c.deletedTag]->Button->left();
 
     MenuItem item("Delete");
@@ -311,14 +320,14 @@ TEST_F(FolderStripTest, DeletingAUserFolderRemovesItsListEntryAndButton) {
     EXPECT_THAT(Captions(), ::testing::ElementsAreArray(c.captions));
     EXPECT_EQ(Nodes()[c.deletedTag]->Button->left(), firstLeft);
     EXPECT_EQ(Nodes()[c.deletedTag]->Button->tag(), c.deletedTag);
-    EXPECT_EQ(f.host.saves, saves + 1);
+    EXPECT_EQ(Count("save"), saves + 1);
   }
 
   MenuItem negative("Delete");
   negative.set_tag(-1);
-  const int saves = f.host.saves;
+  const int saves = Count("save");
   strip.DeleteClick(negative);
-  EXPECT_EQ(f.host.saves, saves);
+  EXPECT_EQ(Count("save"), saves);
 }
 
 TEST_F(FolderStripTest, OnlyUserFoldersHaveAContextMenu) {

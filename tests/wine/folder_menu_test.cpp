@@ -20,8 +20,8 @@
 #include "panel/strips/menu_but_list.h"
 #include "panel/strips/win32/folder_collation.h"
 #include "panel/strips/win32/folder_lister.h"
-#include "tests/doubles/folder_panel_host.h"
 #include "tests/doubles/shell_fake_platform.h"
+#include "tests/doubles/strips_world.h"
 #include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {
@@ -54,6 +54,7 @@ class FolderUserKey {
 class FolderMenuWineTest : public ::testing::Test {
  protected:
   FolderMenuWineTest() {
+    host.form = ui.CreateForm({.caption = "Tessaro", .left = 0, .top = 700, .width = 1024, .height = 38});
     settings.Disk_A_menu = settings.Disk_B_menu = settings.Start_menu = settings.Desktop_menu = false;
     settings.Favorites_menu = settings.Personal_menu = settings.Recent_menu = settings.Templates_menu = false;
     settings.ShellFolder = "explore";
@@ -81,7 +82,7 @@ class FolderMenuWineTest : public ::testing::Test {
 
   ShellTempFolder folder;
   Win32Ui ui{"Tessaro"};
-  FolderPanelHost host{ui};
+  StripsHost host;
   StripMetrics metrics;
   PanelSettings settings;
   Win32LangRegistry langRegistry;
@@ -89,7 +90,7 @@ class FolderMenuWineTest : public ::testing::Test {
   TLang lang{langRegistry, codec};
   ShellFakePlatform platform;
   Shell shell{platform, ui.dialogs(), "Tessaro"};
-  FolderNoProbe probe;
+  StripsFileSystem probe;
   StripEnv env{ui, host, metrics, settings, lang, shell, probe, 0};
   FolderUserKey userKey;
   RegistryKeyTree userKeys{userKey.get()};
@@ -110,7 +111,7 @@ TEST_F(FolderMenuWineTest, PickedFileOpensWithOpen) {
   ASSERT_EQ(platform.opens.size(), 1u);
   EXPECT_EQ(platform.opens[0].verb, "open");
   EXPECT_EQ(platform.opens[0].file, "\"" + folder.File("A.doc") + "\"");
-  EXPECT_EQ(host.form_shows, 1);
+  EXPECT_THAT(host.log, ElementsAre("show"));
 }
 
 TEST_F(FolderMenuWineTest, SubmenuIsFilledWhenOpenedAndItsOwnEntryUsesTheFolderVerb) {
