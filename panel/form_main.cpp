@@ -120,10 +120,14 @@ void TFormMain::BuildPanel() {
 }
 
 // A picture that cannot be loaded gives the background colour for this run;
-// the store keeps its NoneBckgrnd (no save writes it).
+// the store keeps its NoneBckgrnd (no save writes it). An empty name (the
+// default) names no file: the decoder is not even started for it, which keeps
+// the start quick.
 void TFormMain::LoadBackground() {
   if (settings_.NoneBckgrnd) return;
-  if (!backgroundPicture_->LoadFromFile(settings_.BackBMPName)) settings_.NoneBckgrnd = true;
+  if (settings_.BackBMPName.empty() || !backgroundPicture_->LoadFromFile(settings_.BackBMPName)) {
+    settings_.NoneBckgrnd = true;
+  }
 }
 
 void TFormMain::FormPaint(Canvas& canvas) {

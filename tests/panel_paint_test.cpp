@@ -91,6 +91,15 @@ TEST_F(PanelPaintTest, AMissingPictureFileGivesTheBackgroundColourForThisRunOnly
   EXPECT_EQ(f.tree.Text("Appearance", "NoneBckgrnd"), "0");
 }
 
+TEST_F(PanelPaintTest, AnEmptyPictureNameGivesTheBackgroundColour) {
+  f.tree.SetText("Appearance", "NoneBckgrnd", "0");
+  f.tree.SetText("Appearance", "BackBMPName", "");
+  f.ui.picture_files[""] = Size{32, 32};  // would load if it were asked for
+  f.Start();
+  EXPECT_TRUE(f.panel->settings().NoneBckgrnd);
+  EXPECT_TRUE(f.panel->BackgroundPicture()->Empty());
+}
+
 TEST_F(PanelPaintTest, NoneBckgrndPaintsTheColour) {
   f.tree.SetText("Appearance", "NoneBckgrnd", "1");
   f.tree.SetText("Appearance", "BackgroundColor", "65280");

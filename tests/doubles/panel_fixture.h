@@ -33,12 +33,7 @@ struct PanelFixture {
         .langRegistry = langRegistry,
         .codec = codec,
         .programDir = programDir,
-        .makeStrips =
-            [this](const StripContext& context) {
-              auto made = std::make_unique<PanelFakeStrips>(context);
-              strips = made.get();
-              return made;
-            },
+        .makeStrips = makeStrips,
         .windowOf = [](const Form&) -> ShellWindow { return 77; },
         .applicationWindow = 99,
     });
@@ -63,7 +58,13 @@ struct PanelFixture {
   FakeLangRegistry langRegistry;
   Latin1Codec codec;
   std::string programDir = PackDir();
+  // The fake strips unless a test hands in others (then strips stays null).
   PanelFakeStrips* strips = nullptr;
+  StripFactory makeStrips = [this](const StripContext& context) {
+    auto made = std::make_unique<PanelFakeStrips>(context);
+    strips = made.get();
+    return made;
+  };
   std::unique_ptr<TFormMain> panel;
 };
 

@@ -47,6 +47,26 @@ xdotool mousemove 990 735 mousemove 1000 740
 xdotool mousemove 500 300
 expect_rect "0 710 10 748" "collapsed by auto-hide"
 
+# Configuration...: the panel collapses, runs config.exe (which only loads the
+# store for now and writes NeedRefresh = 0), waits for it and opens again.
+reg_cmd add "$TS_KEY" /v NeedRefresh /t REG_SZ /d 1 /f >/dev/null
+click 5 729
+expect_rect "0 710 1024 748" "expanded before Configuration..."
+xdotool mousemove 1000 740 click 3
+probe menu 5 >/dev/null || fail "no popup menu for Configuration..."
+xdotool key Down Down Down Down Return
+sleep 1
+expect_rect "0 710 1024 748" "expanded after the configuration program"
+expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh after config.exe"
+
+# About: config.exe /about shows its about message, not waited for.
+xdotool mousemove 1000 740 click 3
+probe menu 5 >/dev/null || fail "no popup menu for About"
+xdotool key Up Up Right Return
+probe wait "#32770" "Tessaro Configuration" 20 || fail "no about message"
+probe close "#32770" "Tessaro Configuration"
+probe gone "#32770" "Tessaro Configuration" 10 || fail "the about message stayed"
+
 probe close "${FORM[@]}"
 probe gone "${FORM[@]}" 20 || fail "the panel did not close"
 

@@ -1,0 +1,82 @@
+// The panel window with its real strips: what BuildPanel puts on the window
+// and what the close saves.
+
+#include <gtest/gtest.h>
+
+#include "panel/strip_set.h"
+#include "tests/doubles/folder_fs_lister.h"
+#include "tests/doubles/folder_plain_collation.h"
+#include "tests/doubles/panel_fixture.h"
+#include "tests/doubles/strips_world.h"
+
+namespace tessaro {
+namespace {
+
+struct PanelStripSetTest : testing::Test {
+  PanelStripSetTest() {
+    f.makeStrips = [this](const StripContext& context) {
+      auto made = std::make_unique<StripSet>(context, StripPlatform{files, lister, collation});
+      set = made.get();
+      return made;
+    };
+    f.tree.SetText("Appearance", "DelayCreate", "0");
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const FlatButton* button : f.panel->form().buttons()) captions.push_back(button->caption());
+    return captions;
+  }
+
+  StripsFileSystem files;
+  FolderFsLister lister;
+  FolderPlainCollation collation;
+  StripSet* set = nullptr;
+  PanelFixture f;
+};
+
+TEST_F(PanelStripSetTest, AnEmptyStoreGivesTheProgramsGroupAndTheEightFolderButtons) {
+  f.Start();
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Programs", "A:", "B:", "Start Menu", "Desktop",
+                                                  "Favorites", "Personal", "Recent", "Templates"}));
+  ASSERT_NE(set->groups().Active, nullptr);
+  f.form().Close();
+  EXPECT_EQ(f.tree.Text("Groups\\Group1", "Name"), "Programs");
+  EXPECT_EQ(f.tree.Text("Groups", "LastActiveGroup"), "0");
+  EXPECT_EQ(f.tree.Text("Dirs", "NumDirs"), "0");
+}
+
+TEST_F(PanelStripSetTest, StoredListsComeBackUnchangedAndRebuildsKeepTheButtonCount) {
+  f.tree.SetText("Dirs", "NumDirs", "1");
+  f.tree.SetText("Dirs", "Nam1", "Tools");
+  f.tree.SetText("Dirs", "Dir1", "C:\\Tools\\");
+  for (const char* flag : {"Disk_A_menu", "Disk_B_menu", "Start_menu", "Desktop_menu", "Favorites_menu",
+                           "Personal_menu", "Recent_menu", "Templates_menu"}) {
+    f.tree.SetText("Dirs", flag, "0");
+  }
+  f.tree.SetText("Groups", "NumGroups", "2");
+  f.tree.SetText("Groups\\Group1", "Name", "Work");
+  f.tree.SetText("Groups\\Group1", "Hint", "Work hint");
+  f.tree.SetText("Groups\\Group1", "NumItems", "2");
+  f.tree.SetText("Groups\\Group1", "Nam1", "Notes");
+  f.tree.SetText("Groups\\Group1", "Item1", "C:\\notes.txt");
+  f.tree.SetText("Groups\\Group1", "Nam2", "Docs");
+  f.tree.SetText("Groups\\Group1", "Item2", "C:\\Docs");
+  f.tree.SetText("Groups\\Group2", "Name", "Play");
+  f.tree.SetText("Groups\\Group2", "Hint", "Play hint");
+  f.tree.SetText("Groups", "LastActiveGroup", "1");
+  f.Start();
+  const StoredLists loaded = set->Lists();
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Work", "Play", "Tools", "", ""}));
+  EXPECT_EQ(set->ActiveGroup(), 1);
+  for (int i = 0; i < 3; ++i) f.panel->BuildPanel();
+  EXPECT_EQ(f.panel->form().buttons().size(), 5u);
+  EXPECT_EQ(set->Lists(), loaded);
+  f.form().Close();
+  EXPECT_EQ(f.tree.Text("Dirs", "Nam1"), "Tools");
+  EXPECT_EQ(f.tree.Text("Groups\\Group1", "Item2"), "C:\\Docs");
+  EXPECT_EQ(f.tree.Text("Groups\\Group2", "Hint"), "Play hint");
+  EXPECT_EQ(f.tree.Text("Groups", "LastActiveGroup"), "1");
+}
+
+}  // namespace
+}  // namespace tessaro
