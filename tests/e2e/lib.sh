@@ -66,3 +66,17 @@ click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 expect_eq() {
   [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
 }
+
+# Waits up to 5 s until the output of the command $1 is exactly $2; else fails with $3.
+expect_soon() {
+  local i got
+  for i in $(seq 1 50); do
+    got=$($1)
+    [ "$got" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: expected
+$2
+got
+$got"
+}

@@ -8,15 +8,7 @@ source "$(dirname "$0")/lib.sh"
 FORM=(TessaroForm Tessaro)
 rect() { probe rect "${FORM[@]}"; }
 # Waits up to 5 s for the panel's rectangle to become $1.
-expect_rect() {
-  local i got
-  for i in $(seq 1 50); do
-    got=$(rect)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2: expected rect '$1', got '$got'"
-}
+expect_rect() { expect_soon rect "$1" "$2"; }
 
 reset_store
 # A click alone must toggle: no expanding by merely moving onto the stub.

@@ -43,18 +43,7 @@ click 5 729  # expand the stub
 
 buttons() { probe children "${FORM[@]}" | awk -F'\t' '$1 == "TessaroFlatButton" { print $2 }'; }
 # Waits up to 5 s until the visible buttons are exactly $1 (one per line).
-expect_buttons() {
-  local i got
-  for i in $(seq 1 50); do
-    got=$(buttons)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2: expected buttons
-$1
-got
-$got"
-}
+expect_buttons() { expect_soon buttons "$1" "$2"; }
 
 # The panel is 38 high above the 20-pixel taskbar (top 710). Group buttons
 # are 80 wide from left 10, stacked from top 1 (as high as their caption);
