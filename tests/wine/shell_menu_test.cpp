@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,11 +13,10 @@
 #include "common/shell/win32/menu_callback_window.h"
 #include "common/shell/win32/ole_session.h"
 #include "tests/wine/shell_temp_folder.h"
+#include "tests/wine/ui_wait.h"
 
 namespace tessaro {
 namespace {
-
-using namespace std::chrono_literals;
 
 // What a timer saw while ShowItemMenu ran its menu loop. The timer dismisses
 // the menu, or picks its last command, as soon as the menu shows, and ends
@@ -120,23 +116,17 @@ TEST_F(ShellMenuWine, PickedCommandIsCarriedOut) {
   const std::string file = folder.Write("picked.txt", "x");
   watch.pickLast = true;
   std::wstring sheetTitle;
-  std::atomic<bool> sheetClosed = false;
   std::thread watcher([&] {
-    for (int i = 0; i < 200 && !sheetClosed; ++i) {
-      std::this_thread::sleep_for(50ms);
-      if (HWND sheet = FindWindowW(L"#32770", nullptr)) {
-        wchar_t title[256] = {};
-        GetWindowTextW(sheet, title, 256);
-        sheetTitle = title;
-        PostMessageW(sheet, WM_COMMAND, IDCANCEL, 0);
-        sheetClosed = true;
-      }
-    }
+    const HWND sheet = WaitForWindow(L"#32770", nullptr, 10000);
+    if (!sheet) return;
+    wchar_t title[256] = {};
+    GetWindowTextW(sheet, title, 256);
+    sheetTitle = title;
+    PostMessageW(sheet, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_TRUE(Show(file));
   watcher.join();
   EXPECT_TRUE(watch.menuSeen);
-  EXPECT_TRUE(sheetClosed);
   EXPECT_NE(sheetTitle.find(L"picked"), std::wstring::npos) << FromWide(sheetTitle);
 }
 
@@ -206,13 +196,6 @@ TEST(ShellMenuCallbackWine, PassesMenuMessagesToTheSecondInterface) {
   EXPECT_EQ(menu.calls, expected);
 }
 
-BOOL CALLBACK CollectText(HWND child, LPARAM param) {
-  wchar_t text[256] = {};
-  GetWindowTextW(child, text, 256);
-  reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(text);
-  return TRUE;
-}
-
 TEST(ShellMenuCallbackWine, MenuMessageWithoutContextMenuIsReportedAsFault) {
   RecordingContextMenu menu;
   const MenuCallbackWindow registersTheClass(&menu, nullptr);
@@ -220,22 +203,17 @@ TEST(ShellMenuCallbackWine, MenuMessageWithoutContextMenuIsReportedAsFault) {
   const WindowHandle bare(CreateWindowExW(0, kMenuCallbackClass, L"bare", WS_POPUP, 0, 0, 0, 0, nullptr,
                                           nullptr, GetModuleHandleW(nullptr), nullptr));
   ASSERT_TRUE(bare);
-  std::vector<std::wstring> texts;
-  std::atomic<bool> closed = false;
+  // The box counts as shown once it is visible, with its text in place.
+  std::wstring text;
   std::thread watcher([&] {
-    for (int i = 0; i < 200 && !closed; ++i) {
-      if (HWND box = FindWindowW(L"#32770", nullptr)) {
-        EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        closed = true;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
+    const HWND box = WaitForWindow(L"#32770", nullptr, 10000);
+    if (!box) return;
+    text = BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ(SendMessageW(bare.get(), WM_MEASUREITEM, 0, 0), 0);
   watcher.join();
-  EXPECT_TRUE(closed);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), L"NIL Context Menu!"), texts.end());
+  EXPECT_EQ(text, L"NIL Context Menu!");
 }
 
 }  // namespace
