@@ -64,6 +64,7 @@ void TGroupList::RenameClick(MenuItem& item) {
   if (TGroupBut* group = Group(FindByIndex(tag))) {
     group->Button->set_caption(answer);
     group->Button->set_hint(answer);
+    group->Name = answer;
     group->Path = answer;
     group->ContextMenu.reset();  // built again with the new text
     ActivateGroup(group);

@@ -6,6 +6,8 @@
 //   winprobe gone CLASS TITLE SECONDS      wait until it no longer exists
 //   winprobe rect CLASS TITLE              "left top right bottom" of the window
 //   winprobe children CLASS TITLE          one line per visible child: class, rect, text
+//   winprobe text CLASS TITLE CHILDCLASS   text of the first visible child of CHILDCLASS, asked
+//                                          from the control itself (an edit keeps its own text)
 //   winprobe close CLASS TITLE             post WM_CLOSE
 //   winprobe menu SECONDS                  wait for a popup menu (#32768) and print its rect
 //   winprobe keys CLASS TITLE VK...        post key downs/ups (hex virtual keys) to the window
@@ -63,6 +65,36 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   return TRUE;
 }
 
+struct ChildSearch {
+  const wchar_t* cls;
+  HWND found;
+};
+
+BOOL CALLBACK FindChild(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<ChildSearch*>(param);
+  wchar_t cls[256] = {};
+  GetClassNameW(child, cls, 256);
+  if (!IsWindowVisible(child) || std::wcscmp(cls, search->cls) != 0) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
+// WM_GETTEXT goes to the control's own window procedure, which GetWindowText
+// does not ask for a window of another process.
+bool PrintControlText(HWND window, const wchar_t* cls) {
+  ChildSearch search{cls, nullptr};
+  EnumChildWindows(window, FindChild, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return false;
+  wchar_t text[512] = {};
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(search.found, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                           5000, &copied)) {
+    return false;
+  }
+  std::printf("%s\n", Utf8(text).c_str());
+  return true;
+}
+
 // A visible top-level window gets a taskbar button when it is unowned or has
 // WS_EX_APPWINDOW; a tool window without WS_EX_APPWINDOW gets none.
 void PrintTaskbarButton(HWND window) {
@@ -78,7 +110,7 @@ void PrintTaskbarButton(HWND window) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|close|menu|keys|taskbar ...\n");
+  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar ...\n");
   return 2;
 }
 
@@ -115,6 +147,8 @@ int wmain(int argc, wchar_t** argv) {
     PrintRect(r);
   } else if (command == L"children") {
     EnumChildWindows(window, PrintChild, 0);
+  } else if (command == L"text" && argc > 4) {
+    return PrintControlText(window, argv[4]) ? 0 : 1;
   } else if (command == L"taskbar") {
     PrintTaskbarButton(window);
   } else if (command == L"close") {
