@@ -80,9 +80,6 @@ class MeteredUi : public Ui {
  public:
   MeteredUi(Win32Ui& real, GapMeter& meter) : real_(real), application_(real.application(), meter) {}
   std::unique_ptr<Form> CreateForm(const FormArgs& args) override { return real_.CreateForm(args); }
-  std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) override {
-    return real_.CreateFlatButton(parent);
-  }
   std::unique_ptr<Timer> CreateTimer() override { return real_.CreateTimer(); }
   std::unique_ptr<Bitmap> CreateBitmap() override { return real_.CreateBitmap(); }
   std::unique_ptr<Bitmap> LoadBitmapResource(const std::string& name) override {
@@ -93,6 +90,11 @@ class MeteredUi : public Ui {
   Dialogs& dialogs() override { return real_.dialogs(); }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return real_.guard(); }
+
+ protected:
+  std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override {
+    return real_.CreateFlatButton(parent, setup);
+  }
 
  private:
   Win32Ui& real_;
@@ -180,7 +182,6 @@ int wmain() {
   BenchHost host(*form);
   StripMetrics metrics;
   metrics.FullWidth = 1024;
-  metrics.PanelHeight = 38;
   PanelSettings settings = PanelDefaults();
   Win32LangRegistry langRegistry;
   Win32AnsiCodec codec;
@@ -195,6 +196,19 @@ int wmain() {
   const std::vector<std::string> targets = MakeTargets();
   const StoredLists lists = Lists(targets);
 
+  // Every round starts as a rebuild does: the panel at its base height, so
+  // the groups' columns and the links move once when the panel has grown.
+  const auto freshGroups = [&](bool delayed) {
+    settings.DelayCreate = delayed;
+    settings.DelayIconCreate = 1;  // the shortest delay: the timer's waiting does not hide the work
+    metrics.PanelHeight = 38;
+    form->SetBounds(0, 400, 1024, 38);
+    auto groups = std::make_unique<TGroupList>(env, [] {});
+    groups->LoadGroups(lists);
+    meter.Start();
+    return groups;
+  };
+
   std::vector<double> extract, longestIcon, immediate, delayedBusy, delayedWall, immediateGap, delayedGap;
   for (int round = 0; round < kRounds; ++round) {
     Clock::time_point start = Clock::now();
@@ -208,32 +222,24 @@ int wmain() {
     longestIcon.push_back(longest);
 
     {
-      settings.DelayCreate = false;
-      TGroupList groups(env, [] {});
-      groups.LoadGroups(lists);
-      meter.Start();
+      const std::unique_ptr<TGroupList> groups = freshGroups(false);
       start = Clock::now();
-      groups.CreateAllLinks();
-      groups.RestoreActiveGroup();
-      groups.LayoutGroups();
-      groups.LayoutAllLinks();
+      groups->CreateAllLinks();
+      groups->RestoreActiveGroup();
+      groups->LayoutGroups();
+      groups->LayoutAllLinks();
       immediate.push_back(Milliseconds(Clock::now() - start));
       meter.Mark();
       immediateGap.push_back(meter.longest());
     }
 
     {
-      // The shortest delay, so the timer's waiting does not hide the work.
-      settings.DelayCreate = true;
-      settings.DelayIconCreate = 1;
-      TGroupList groups(env, [] {});
-      groups.LoadGroups(lists);
-      meter.Start();
+      const std::unique_ptr<TGroupList> groups = freshGroups(true);
       start = Clock::now();
-      groups.CreateAllLinks();
-      groups.RestoreActiveGroup();
+      groups->CreateAllLinks();
+      groups->RestoreActiveGroup();
       const double setup = Milliseconds(Clock::now() - start);
-      const double busy = Pump(meter, [&] { return groups.DelayedCreateTimer == nullptr; });
+      const double busy = Pump(meter, [&] { return groups->DelayedCreateTimer == nullptr; });
       delayedWall.push_back(Milliseconds(Clock::now() - start));
       delayedBusy.push_back(setup + busy);
       delayedGap.push_back(meter.longest());

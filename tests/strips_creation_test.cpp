@@ -88,6 +88,41 @@ TEST_F(CreationTest, DelayedCreatesOneLinkPerUnfinishedGroupPerTick) {
   EXPECT_EQ(Links(0).Last()->Name, "g0l4");
 }
 
+TEST_F(CreationTest, DelayedTickLetsMessagesRunAfterEachLinkAndSkipsATickArrivingThen) {
+  Load({2, 0, 1});
+  groups.CreateAllLinks();
+  std::vector<std::vector<int>> seen;
+  world.ui.application_.on_process_messages = [&] {
+    seen.push_back(Counts());
+    if (seen.size() == 1) world.ui.Advance(100);  // the next tick falls due meanwhile
+  };
+  world.ui.Advance(200);
+  EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1, 0, 0}, {1, 0, 1}}));
+  EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 1}));
+  world.ui.Advance(500);
+  EXPECT_EQ(Counts(), (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(groups.DelayedCreateTimer, nullptr);
+}
+
+TEST_F(CreationTest, DelayedTickStopsWhenARebuildRunsMeanwhile) {
+  Load({3, 3});
+  groups.CreateAllLinks();
+  world.ui.application_.on_process_messages = [&] {
+    world.ui.application_.on_process_messages = nullptr;
+    groups.Clear();
+    Load({2});
+    groups.CreateAllLinks();
+  };
+  world.ui.Advance(200);
+  EXPECT_EQ(Counts(), (std::vector<int>{0}));
+  ASSERT_NE(groups.DelayedCreateTimer, nullptr);
+  world.ui.Advance(200);
+  world.ui.Advance(100);
+  world.ui.Advance(100);
+  EXPECT_EQ(Counts(), (std::vector<int>{2}));
+  EXPECT_EQ(groups.DelayedCreateTimer, nullptr);
+}
+
 TEST_F(CreationTest, DelayedLaysOutGroupsFoldersAndLinksOnceAtTheEnd) {
   Load({1, 1});
   groups.CreateAllLinks();

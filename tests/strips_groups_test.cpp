@@ -117,12 +117,15 @@ TEST_F(GroupsTest, LayoutGroupsUsesTheCurrentFontWidthAndHeight) {
 TEST_F(GroupsTest, ActivateShowsOnlyTheActiveLinksAndLatchesTheOthersDown) {
   AddGroups(3);
   for (int i = 0; i < 3; ++i) Group(i).Links->AddLink("L", "P");
+  std::vector<bool>& redraws = HeadlessUi::PeerOf(*world.host.form).redraw_calls;
+  redraws.clear();
   groups.ActivateGroup(&Group(1));
   EXPECT_EQ(groups.Active, &Group(1));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Group(i).Links->Visible, i == 1) << i;
     EXPECT_EQ(Group(i).Links->First()->Button->visible(), i == 1) << i;
   }
+  EXPECT_EQ(redraws, (std::vector<bool>{false, true}));  // the panel draws the switch once
   groups.ActivateGroup(nullptr);
   EXPECT_EQ(groups.Active, nullptr);
   EXPECT_TRUE(Group(1).Links->Visible);  // nothing else changes
@@ -227,7 +230,8 @@ TEST_F(GroupsTest, RenamingANonActiveGroupRenamesAndActivatesIt) {
   EXPECT_EQ(group.Button->caption(), "Office");
   EXPECT_EQ(group.Button->hint(), "Office");
   EXPECT_EQ(group.Path, "Office");
-  EXPECT_EQ(group.ContextMenu, nullptr);  // built again with the new text
+  EXPECT_EQ(groups.StoredGroups()[1].name, "Office");  // what the save writes
+  EXPECT_EQ(group.ContextMenu, nullptr);               // built again with the new text
   EXPECT_EQ(groups.Active, &group);
   EXPECT_EQ(Downs(), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(world.host.log, (std::vector<std::string>{"save", "show"}));

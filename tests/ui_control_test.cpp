@@ -88,6 +88,19 @@ TEST(FormTest, CloseRunsTheHandlerOnceAndHides) {
   EXPECT_EQ(HeadlessUi::PeerOf(*form).close_calls, 1);
 }
 
+TEST(FormTest, NestedUpdatesHoldDrawingBackOnceUntilTheLastEnds) {
+  HeadlessUi ui;
+  auto form = ui.CreateForm({.caption = "Tessaro", .visible = true});
+  const std::vector<bool>& redraws = HeadlessUi::PeerOf(*form).redraw_calls;
+  form->EndUpdate();  // unmatched: nothing
+  {
+    const FormUpdate outer(*form);
+    { const FormUpdate inner(*form); }
+    EXPECT_EQ(redraws, (std::vector<bool>{false}));
+  }
+  EXPECT_EQ(redraws, (std::vector<bool>{false, true}));
+}
+
 TEST(FormTest, RepaintErasesWithTheColourThenPaints) {
   HeadlessUi ui;
   auto form = ui.CreateForm({.caption = "", .width = 40, .height = 10, .color = 0x123456});

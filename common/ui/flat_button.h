@@ -11,6 +11,7 @@
 //    button goes up only if allow_all_up; going down releases every other
 //    button of the same form with the same group_index.
 
+#include <functional>
 #include <memory>
 
 #include "common/ui/bitmap.h"
@@ -63,5 +64,8 @@ class FlatButton : public Control {
   bool down_ = false;
   bool pressed_ = false;
 };
+
+// Sets a button up before its window is made (see Ui::CreateFlatButton).
+using FlatButtonSetup = std::function<void(FlatButton&)>;
 
 }  // namespace tessaro

@@ -47,6 +47,15 @@ void Form::Close() {
   if (formPeer_) formPeer_->Closed();
 }
 
+void Form::BeginUpdate() {
+  if (updates_++ == 0 && formPeer_) formPeer_->SetRedraw(false);
+}
+
+void Form::EndUpdate() {
+  if (updates_ == 0) return;
+  if (--updates_ == 0 && formPeer_) formPeer_->SetRedraw(true);
+}
+
 void Form::RaisePaint(Canvas& canvas) {
   if (!onPaint_) return;
   PaintHandler handler = onPaint_;

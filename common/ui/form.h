@@ -32,6 +32,9 @@ class FormPeer : public ControlPeer {
   virtual void Repaint() = 0;   // erase and paint now
   virtual void SetFocus() = 0;  // keyboard focus to the form
   virtual void Closed() = 0;    // the form was closed: hide it
+  // Off: changes to the form's buttons are not drawn. On: the form and its
+  // buttons are drawn again, whole.
+  virtual void SetRedraw(bool redraw) = 0;
 };
 
 class Form : public Control {
@@ -60,6 +63,12 @@ class Form : public Control {
   void Close();
   bool closed() const { return closed_; }
 
+  // Changes to the form's buttons between BeginUpdate and EndUpdate (which
+  // nest) are drawn once, at the last EndUpdate: showing, hiding or moving
+  // many buttons one by one costs a redraw each. Use FormUpdate.
+  void BeginUpdate();
+  void EndUpdate();
+
   // Events, raised by the backend or a test, through the command guard.
   void RaisePaint(Canvas& canvas);
   void RaiseMouseMove(ShiftState shift, int x, int y);
@@ -77,9 +86,22 @@ class Form : public Control {
   Color color_;
   bool stayOnTop_;
   bool closed_ = false;
+  int updates_ = 0;
   PaintHandler onPaint_;
   MouseMoveHandler onMouseMove_;
   CloseHandler onClose_;
+};
+
+// Holds a form's drawing back for one scope (BeginUpdate ... EndUpdate).
+class FormUpdate {
+ public:
+  explicit FormUpdate(Form& form) : form_(form) { form_.BeginUpdate(); }
+  ~FormUpdate() { form_.EndUpdate(); }
+  FormUpdate(const FormUpdate&) = delete;
+  FormUpdate& operator=(const FormUpdate&) = delete;
+
+ private:
+  Form& form_;
 };
 
 }  // namespace tessaro

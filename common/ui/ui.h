@@ -28,7 +28,11 @@ class Ui {
   // The first form created is the main form: message boxes are owned by it.
   virtual std::unique_ptr<Form> CreateForm(const FormArgs& args) = 0;
   // A flat button on parent, at (0, 0), 0 x 0, visible, with an empty glyph.
-  virtual std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) = 0;
+  // setup, if given, sets the button up before its window exists, so the
+  // window is made once in its final place, state and look.
+  std::unique_ptr<FlatButton> CreateFlatButton(Form& parent, const FlatButtonSetup& setup = {}) {
+    return NewFlatButton(parent, setup);
+  }
   // Enabled, interval 1000, no handler (so not running yet).
   virtual std::unique_ptr<Timer> CreateTimer() = 0;
   // An empty bitmap.
@@ -45,6 +49,10 @@ class Ui {
   virtual Dialogs& dialogs() = 0;
   virtual Application& application() = 0;
   virtual CommandGuard& guard() = 0;
+
+ protected:
+  // Makes the button, runs setup (when given) and only then gives it its window.
+  virtual std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) = 0;
 };
 
 }  // namespace tessaro

@@ -39,17 +39,18 @@ TFlatBut& TFlatButList::Append(std::unique_ptr<TFlatBut> node) {
   return *added;
 }
 
-FlatButton& TFlatButList::CreateButton(TFlatBut& node, const std::string& hint) {
-  node.Button = env_.ui.CreateFlatButton(env_.host.PanelForm());
-  FlatButton& button = *node.Button;
-  button.set_tag(node.Index);
-  button.set_flat(true);
-  button.set_hint(hint);
-  button.set_show_hint(true);
-  button.set_on_mouse_up([this](Control& sender, MouseButton mouse, ShiftState shift, int x, int y) {
-    ButtonMouseUp(sender, mouse, shift, x, y);
+FlatButton& TFlatButList::CreateButton(TFlatBut& node, const std::string& hint, const FlatButtonSetup& more) {
+  node.Button = env_.ui.CreateFlatButton(env_.host.PanelForm(), [&](FlatButton& button) {
+    button.set_tag(node.Index);
+    button.set_flat(true);
+    button.set_hint(hint);
+    button.set_show_hint(true);
+    button.set_on_mouse_up([this](Control& sender, MouseButton mouse, ShiftState shift, int x, int y) {
+      ButtonMouseUp(sender, mouse, shift, x, y);
+    });
+    if (more) more(button);
   });
-  return button;
+  return *node.Button;
 }
 
 TFlatBut* TFlatButList::FindByIndex(int index) const {

@@ -76,8 +76,9 @@ class TFlatButList {
   // Appends node with Index = Last's Index + 1 (0 for the first); answers it.
   TFlatBut& Append(std::unique_ptr<TFlatBut> node);
   // Creates node's flat button on the panel window: tag = Index, flat, hint
-  // shown as tooltip, mouse-up -> ButtonMouseUp of this strip.
-  FlatButton& CreateButton(TFlatBut& node, const std::string& hint);
+  // shown as tooltip, mouse-up -> ButtonMouseUp of this strip; then more,
+  // if given, before the button gets its window.
+  FlatButton& CreateButton(TFlatBut& node, const std::string& hint, const FlatButtonSetup& more = {});
 
   StripEnv& env_;
 

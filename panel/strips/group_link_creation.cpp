@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/base/scoped_flag.h"
 #include "panel/strips/group_list.h"
 
 namespace tessaro {
@@ -54,13 +55,21 @@ void TGroupList::CreateAllLinks() {
 }
 
 void TGroupList::DelayedCreateTimerTick() {
-  if (env_.LinkCreationBusy) return;
+  if (env_.LinkCreationBusy || tickRunning_) return;
+  const ScopedFlag running(tickRunning_);
   DelayedCreateTimer->set_interval(TickInterval(env_.settings.DelayIconCreate, 1));
   bool created = false;
+  const std::uint64_t chain = generation();
   std::size_t walked = 0;
   for (TFlatBut* node = First(); node && walked < Names.size(); node = node->Next(), ++walked) {
     TFlatButList& links = *Group(node)->Links;
-    if (HasPending(links) && AddNextLink(links)) created = true;
+    if (!HasPending(links) || !AddNextLink(links)) continue;
+    created = true;
+    // With many groups one tick makes many links: messages run between them,
+    // so the panel stays responsive.
+    env_.ui.application().ProcessMessages();
+    // A command run meanwhile destroyed groups; a rebuild re-armed this timer.
+    if (generation() != chain) return;
   }
   if (created) return;
   // All links exist (or the rest cannot be made): stop and lay out once.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/base/text.h"
+#include "common/ui/form.h"
 
 namespace tessaro {
 
@@ -47,7 +48,7 @@ TGroupBut* TGroupList::AddGroup(const std::string& name, const std::string& hint
 void TGroupList::PlaceGroup(TFlatBut& node, const TFlatBut* prev) {
   FlatButton& button = *node.Button;
   ApplyButtonFont(button, env_.settings.GroupFont);
-  button.set_width(env_.metrics.GroupButWidth);
+  const int width = env_.metrics.GroupButWidth;
   int top = 1;
   int left = 10;
   if (prev && prev->Button) {
@@ -59,12 +60,16 @@ void TGroupList::PlaceGroup(TFlatBut& node, const TFlatBut* prev) {
       left = above.left() + above.width();
     }
   }
-  button.set_left(left);
-  button.set_top(top);
+  // Placed in one step, so its window moves once.
+  button.SetBounds(left, top, width, button.height());
   env_.metrics.LinkAreaLeft = left + env_.metrics.GroupButWidth + 4;
 }
 
+// The layouts and the switch of groups move, show or hide many buttons: the
+// panel draws them once, at the end.
+
 void TGroupList::LayoutGroups() {
+  const FormUpdate update(env_.host.PanelForm());
   const TFlatBut* prev = nullptr;
   for (TFlatBut* node = First(); node; node = node->Next()) {
     PlaceGroup(*node, prev);
@@ -73,12 +78,14 @@ void TGroupList::LayoutGroups() {
 }
 
 void TGroupList::LayoutAllLinks() {
+  const FormUpdate update(env_.host.PanelForm());
   for (TFlatBut* node = First(); node; node = node->Next()) Group(node)->Links->LayoutLinks();
 }
 
 void TGroupList::ActivateGroup(TGroupBut* g) {
   Active = g;
   if (!g) return;
+  const FormUpdate update(env_.host.PanelForm());
   for (TFlatBut* node = First(); node; node = node->Next()) {
     TGroupBut* group = Group(node);
     if (group == g) {

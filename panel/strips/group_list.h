@@ -75,6 +75,9 @@ class TGroupList : public TFlatButList {
   void LayoutEverything();
 
   std::function<void()> layoutFolderButtons_;
+  // Set while a tick of DelayedCreateTimer runs: the messages it lets run
+  // between links may bring the next tick, which then does nothing.
+  bool tickRunning_ = false;
 };
 
 }  // namespace tessaro

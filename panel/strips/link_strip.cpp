@@ -1,6 +1,7 @@
 // The link-strip operations of the base strip: creating, placing and
 // launching fast-link buttons.
 
+#include "common/base/scoped_flag.h"
 #include "common/base/text.h"
 #include "panel/strips/flat_but_list.h"
 #include "panel/strips/link_layout.h"
@@ -8,24 +9,8 @@
 
 namespace tessaro {
 
-namespace {
-
-// Holds LinkCreationBusy for one link's creation, also when it fails.
-class CreationBusy {
- public:
-  explicit CreationBusy(bool& busy) : busy_(busy) { busy_ = true; }
-  ~CreationBusy() { busy_ = false; }
-  CreationBusy(const CreationBusy&) = delete;
-  CreationBusy& operator=(const CreationBusy&) = delete;
-
- private:
-  bool& busy_;
-};
-
-}  // namespace
-
 TFlatBut* TFlatButList::AddLink(const std::string& name, const std::string& path) {
-  const CreationBusy busy(env_.LinkCreationBusy);
+  const ScopedFlag busy(env_.LinkCreationBusy);
   if (name.empty()) return nullptr;
   TFlatBut* const prev = Last();
   TFlatBut& node = Append(std::make_unique<TFlatBut>());
@@ -33,13 +18,15 @@ TFlatBut* TFlatButList::AddLink(const std::string& name, const std::string& path
   node.Name = Cut255(name);
   node.Path = Cut255(path);
 
-  FlatButton& button = CreateButton(node, node.Path);
-  button.set_visible(Visible);
   const int edge = env_.metrics.sbIconSize + 2;
   const Point place = LinkPlace(prev ? prev->Button.get() : nullptr, edge, env_.metrics);
-  button.SetBounds(place.x, place.y, edge, edge);
+  // Placed and drawn before its window exists: the window is made once, as it stays.
+  FlatButton& button = CreateButton(node, node.Path, [&](FlatButton& made) {
+    made.set_visible(Visible);
+    made.SetBounds(place.x, place.y, edge, edge);
+    DrawLinkPicture(made.glyph(), node.Path, env_);
+  });
   GrowPanel(button, env_.metrics, env_.host.PanelForm());
-  DrawLinkPicture(button.glyph(), node.Path, env_);
   return &node;
 }
 

@@ -51,8 +51,11 @@ std::unique_ptr<Form> HeadlessUi::CreateForm(const FormArgs& args) {
   return form;
 }
 
-std::unique_ptr<FlatButton> HeadlessUi::CreateFlatButton(Form& parent) {
-  return std::make_unique<FlatButton>(parent, std::make_unique<HeadlessBitmap>(&picture_files), guard_);
+std::unique_ptr<FlatButton> HeadlessUi::NewFlatButton(Form& parent, const FlatButtonSetup& setup) {
+  auto button =
+      std::make_unique<FlatButton>(parent, std::make_unique<HeadlessBitmap>(&picture_files), guard_);
+  if (setup) setup(*button);
+  return button;
 }
 
 std::unique_ptr<Timer> HeadlessUi::CreateTimer() {

@@ -54,8 +54,10 @@ class HeadlessFormPeer : public FormPeer {
   void Repaint() override;
   void SetFocus() override { ++focus_calls; }
   void Closed() override { ++close_calls; }
+  void SetRedraw(bool redraw) override { redraw_calls.push_back(redraw); }
 
   HeadlessCanvas surface;
+  std::vector<bool> redraw_calls;
   int repaints = 0;
   int focus_calls = 0;
   int close_calls = 0;
@@ -70,7 +72,6 @@ class HeadlessUi : public Ui {
   ~HeadlessUi() override;
 
   std::unique_ptr<Form> CreateForm(const FormArgs& args) override;
-  std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) override;
   std::unique_ptr<Timer> CreateTimer() override;
   std::unique_ptr<Bitmap> CreateBitmap() override;
   std::unique_ptr<Bitmap> LoadBitmapResource(const std::string& name) override;
@@ -107,6 +108,9 @@ class HeadlessUi : public Ui {
   // Picks the item "clicked" in a shown popup menu; none when unset or when
   // it answers null (the menu was dismissed).
   std::function<MenuItem*(MenuItem& menu)> choose_popup_item;
+
+ protected:
+  std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override;
 
  private:
   class TimerPeer;

@@ -85,6 +85,44 @@ TEST_F(FlatButtonWineTest, WindowsMirrorTheProperties) {
   EXPECT_EQ(rect.bottom, 530);
 }
 
+TEST_F(FlatButtonWineTest, SetUpButtonsHiddenMovesAndUpdatesLeaveTheRightWindowsShown) {
+  const HWND formWindow = Win32Ui::WindowOf(*form);
+  const auto rectOf = [](HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) +
+           " " + std::to_string(rect.bottom);
+  };
+  // Made with its window already in its final state.
+  const std::unique_ptr<FlatButton> made = ui.CreateFlatButton(*form, [](FlatButton& b) {
+    b.set_visible(false);
+    b.set_enabled(false);
+    b.SetBounds(100, 4, 18, 18);
+  });
+  const HWND madeWindow = Win32Ui::WindowOf(*made);
+  EXPECT_FALSE(IsWindowVisible(madeWindow));
+  EXPECT_FALSE(IsWindowEnabled(madeWindow));
+  EXPECT_EQ(rectOf(madeWindow), "100 604 118 622");
+
+  // A hidden button moves when it shows; the form grows during the update.
+  button->set_visible(false);
+  button->SetBounds(40, 5, 30, 18);
+  {
+    const FormUpdate update(*form);
+    button->set_visible(true);
+    form->SetBounds(0, 550, 300, 50);
+  }
+  EXPECT_TRUE(IsWindowVisible(formWindow));
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  EXPECT_EQ(rectOf(formWindow), "0 550 300 600");
+  EXPECT_EQ(rectOf(hwnd), "40 555 70 573");
+
+  // A hidden form stays hidden through an update.
+  form->set_visible(false);
+  { const FormUpdate update(*form); }
+  EXPECT_FALSE(IsWindowVisible(formWindow));
+}
+
 TEST_F(FlatButtonWineTest, MouseUpComesBeforeTheToggleForEveryButton) {
   button->set_allow_all_up(true);
   button->set_group_index(1);

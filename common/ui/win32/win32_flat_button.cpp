@@ -35,7 +35,8 @@ Win32FlatButtonPeer::Win32FlatButtonPeer(FlatButton& button, HWND parent, FontCa
     : button_(button), fonts_(fonts) {
   const wchar_t* windowClass =
       RegisterWindowClass(L"TessaroFlatButton", &Win32FlatButtonPeer::WindowProc, nullptr);
-  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0);
+  const DWORD style =
+      WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0) | (button.enabled() ? 0 : WS_DISABLED);
   window_.reset(CreateWindowExW(0, windowClass, L"", style, button.left(), button.top(), button.width(),
                                 button.height(), parent, nullptr, GetModuleHandleW(nullptr), this));
   tooltip_ = reinterpret_cast<HWND>(SendMessageW(parent, kGetTooltipMessage, 0, 0));
@@ -58,11 +59,23 @@ Win32FlatButtonPeer::~Win32FlatButtonPeer() {
 void Win32FlatButtonPeer::Changed(ControlChange change) {
   switch (change) {
     case ControlChange::Bounds:
+      if (!button_.visible()) {
+        boundsPending_ = true;
+        break;
+      }
       SetWindowPos(window_.get(), nullptr, button_.left(), button_.top(), button_.width(), button_.height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     case ControlChange::Visible:
-      ShowWindow(window_.get(), button_.visible() ? SW_SHOWNA : SW_HIDE);
+      if (!button_.visible()) {
+        ShowWindow(window_.get(), SW_HIDE);
+        break;
+      }
+      // Shown and moved in one step.
+      SetWindowPos(
+          window_.get(), nullptr, button_.left(), button_.top(), button_.width(), button_.height(),
+          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | (boundsPending_ ? 0 : SWP_NOMOVE | SWP_NOSIZE));
+      boundsPending_ = false;
       break;
     case ControlChange::Enabled:
       EnableWindow(window_.get(), button_.enabled());

@@ -26,13 +26,19 @@ class Win32FlatButtonPeer : public ControlPeer {
   void Paint(HDC dc, int width, int height);
   void PaintContent(HDC dc, int width, int height, int offset);
   void UpdateTip();
-  void Invalidate() { InvalidateRect(window_.get(), nullptr, FALSE); }
+  // A hidden button is painted whole when it shows: nothing to invalidate.
+  void Invalidate() {
+    if (button_.visible()) InvalidateRect(window_.get(), nullptr, FALSE);
+  }
 
   FlatButton& button_;
   FontCache& fonts_;
   WindowHandle window_;
   HWND tooltip_ = nullptr;
   bool tipAdded_ = false;
+  // A hidden button moves only when it shows again: a panel holds many
+  // hidden buttons, and each window move costs.
+  bool boundsPending_ = false;
   bool hot_ = false;            // the mouse is over the button
   bool pressedInside_ = false;  // while pressed: the mouse is inside
 };

@@ -27,6 +27,16 @@ Win32FormPeer::~Win32FormPeer() {
 }
 
 void Win32FormPeer::Changed(ControlChange change) {
+  // With drawing held back the window counts as hidden: moving it or
+  // changing its place among the windows would take it off the screen.
+  // Drawing comes back for the change.
+  const bool holdBack = redrawOff_;
+  if (holdBack) SetRedraw(true);
+  ApplyChange(change);
+  if (holdBack && form_.visible()) SetRedraw(false);
+}
+
+void Win32FormPeer::ApplyChange(ControlChange change) {
   const HWND hwnd = window_.get();
   switch (change) {
     case ControlChange::Bounds:
@@ -58,6 +68,20 @@ void Win32FormPeer::Changed(ControlChange change) {
       RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       break;
   }
+}
+
+void Win32FormPeer::SetRedraw(bool redraw) {
+  const HWND hwnd = window_.get();
+  if (!redraw) {
+    if (redrawOff_ || !IsWindowVisible(hwnd)) return;
+    SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
+    redrawOff_ = true;
+    return;
+  }
+  if (!redrawOff_) return;
+  redrawOff_ = false;
+  SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void Win32FormPeer::Repaint() {

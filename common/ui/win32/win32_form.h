@@ -23,12 +23,14 @@ class Win32FormPeer : public FormPeer {
   void Repaint() override;
   void SetFocus() override;
   void Closed() override;
+  void SetRedraw(bool redraw) override;
 
   HWND hwnd() const { return window_.get(); }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void ApplyChange(ControlChange change);
   // The form's surface: background colour and paint handler.
   void PaintSurface(HDC dc);
   HWND Tooltip();
@@ -37,6 +39,9 @@ class Win32FormPeer : public FormPeer {
   FontCache& fonts_;
   WindowHandle window_;
   WindowHandle tooltip_;
+  // Drawing is held back (only ever for a shown form: turning drawing on
+  // again shows a window).
+  bool redrawOff_ = false;
 };
 
 }  // namespace tessaro

@@ -34,8 +34,9 @@ std::unique_ptr<Form> Win32Ui::CreateForm(const FormArgs& args) {
   return form;
 }
 
-std::unique_ptr<FlatButton> Win32Ui::CreateFlatButton(Form& parent) {
+std::unique_ptr<FlatButton> Win32Ui::NewFlatButton(Form& parent, const FlatButtonSetup& setup) {
   auto button = std::make_unique<FlatButton>(parent, std::make_unique<Win32Bitmap>(fonts_), guard_);
+  if (setup) setup(*button);
   button->AttachPeer(std::make_unique<Win32FlatButtonPeer>(*button, WindowOf(parent), fonts_));
   return button;
 }

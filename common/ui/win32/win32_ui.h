@@ -26,7 +26,6 @@ class Win32Ui : public Ui {
   ~Win32Ui() override;
 
   std::unique_ptr<Form> CreateForm(const FormArgs& args) override;
-  std::unique_ptr<FlatButton> CreateFlatButton(Form& parent) override;
   std::unique_ptr<Timer> CreateTimer() override;
   std::unique_ptr<Bitmap> CreateBitmap() override;
   std::unique_ptr<Bitmap> LoadBitmapResource(const std::string& name) override;
@@ -41,6 +40,9 @@ class Win32Ui : public Ui {
   HWND app_window() const { return appWindow_.hwnd(); }
   // The window of a form or button made here; null for others.
   static HWND WindowOf(const Control& control);
+
+ protected:
+  std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override;
 
  private:
   HWND DialogOwner() const;
