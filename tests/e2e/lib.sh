@@ -45,6 +45,21 @@ reg_value() {
 
 reset_store() { reg_cmd delete "$TS_KEY" /f >/dev/null 2>&1 || true; }
 
+# Stores a text value: set_value '\Section' Name Text
+set_value() { reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null; }
+
+# A fresh store for a panel that stays open (no slide on mouse moves, no
+# auto-hide) and shows no drive or shell-folder buttons.
+reset_plain_store() {
+  reset_store
+  set_value '\Appearance' ShowPanelOnMouseMove 0
+  set_value '\Appearance' AutoHidePanel 0
+  local flag
+  for flag in Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu; do
+    set_value '\Dirs' "$flag" 0
+  done
+}
+
 # Starts a Windows program in the background and remembers it for cleanup.
 start_program() {
   "$WINELOADER" "$@" >"$E2E_TMP/program.log" 2>&1 &

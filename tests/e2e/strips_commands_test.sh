@@ -14,13 +14,7 @@ mkdir -p "$FILES/docs"
 : >"$FILES/notes.txt"
 printf 'echo ran> C:\\strips_commands_e2e\\ran.txt\r\n' >"$FILES/run.bat"
 
-reset_store
-set_value() { reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null; }
-set_value '\Appearance' ShowPanelOnMouseMove 0
-set_value '\Appearance' AutoHidePanel 0
-for flag in Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu; do
-  set_value '\Dirs' "$flag" 0
-done
+reset_plain_store
 set_value '\Groups' NumGroups 2
 set_value '\Groups' LastActiveGroup 0
 set_value '\Groups\Group1' Name Work
