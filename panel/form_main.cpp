@@ -107,6 +107,12 @@ void TFormMain::BuildPanel() {
 
   LoadBackground();
   form_->set_top(settings_.PanelTop ? workArea_.top : workArea_.bottom - form_->height());
+  // At start-up the stub shows as soon as its place is known: the buttons
+  // made next lie beyond its 10 pixels until it opens.
+  if (!form_->visible()) {
+    form_->set_visible(true);
+    form_->Repaint();
+  }
 
   strips_->AddShellFolders();
   strips_->CreateAllLinks();

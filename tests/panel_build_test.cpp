@@ -90,6 +90,26 @@ TEST(PanelBuildTest, HeightIsIconSizePlusFolderButtonHeightPlusSevenInEightBits)
   }
 }
 
+TEST(PanelBuildTest, StartShowsAndPaintsThePlacedStubBeforeTheButtonsAreMade) {
+  PanelFixture f;
+  f.ui.screen_.taskbar = Rect{0, 738, 1024, 768};
+  std::vector<std::string> seen;
+  f.makeStrips = [&f, &seen](const StripContext& context) {
+    auto made = std::make_unique<PanelFakeStrips>(context);
+    f.strips = made.get();
+    made->on_call = [&seen, &host = context.host](const std::string& call) {
+      Form& form = host.PanelForm();
+      const bool shown = form.visible() && HeadlessUi::PeerOf(form).repaints > 0;
+      seen.push_back(call + (shown ? " shown" : "") +
+                     (form.top() == 700 && form.height() == 38 && form.width() == 10 ? " placed" : ""));
+    };
+    return made;
+  };
+  f.Start();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Clear", "SetLists", "AddShellFolders shown placed",
+                                            "CreateAllLinks shown placed", "RestoreActiveGroup shown placed"}));
+}
+
 TEST(PanelBuildTest, DrivesTheStripsInOrderAfterLoadingAndPlacing) {
   for (const bool delayCreate : {true, false}) {
     PanelFixture f;
