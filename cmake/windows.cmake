@@ -52,7 +52,8 @@ if(TESSARO_WINE_TESTS)
   enable_testing()
 
   file(GLOB WINE_TEST_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*.cpp)
-  add_executable(wine_tests ${WINE_TEST_SRC})
+  # The portable doubles the Wine tests share with the native ones.
+  add_executable(wine_tests ${WINE_TEST_SRC} ${CMAKE_SOURCE_DIR}/tests/doubles/ui_dialogs.cpp)
   target_compile_definitions(wine_tests PRIVATE TESSARO_DIST_DIR="${DIST_DIR}")
   target_link_libraries(wine_tests PRIVATE tessaro_panel_win32 tessaro_config_win32 gtest_main gmock)
   add_test(NAME wine_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:wine_tests>)

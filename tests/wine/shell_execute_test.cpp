@@ -12,7 +12,7 @@
 #include "common/base/win32/wide.h"
 #include "common/shell/shell.h"
 #include "common/shell/win32/win32_shell_platform.h"
-#include "tests/wine/shell_recording_dialogs.h"
+#include "tests/doubles/ui_dialogs.h"
 #include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {
@@ -88,7 +88,7 @@ HWND TopWindowTitled(const std::wstring& titleStart) {
 class ShellWine : public ::testing::Test {
  protected:
   Win32ShellPlatform platform;
-  ShellRecordingDialogs dialogs;
+  ScriptedDialogs dialogs;
   Shell shell{platform, dialogs, "Tessaro"};
   ShellTempFolder folder;
 };
