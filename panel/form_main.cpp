@@ -150,12 +150,11 @@ void TFormMain::FormPaint(Canvas& canvas) {
   if (settings_.Border3D) canvas.Frame3D(client, kColorBtnHighlight, kColorBtnShadow);
 }
 
+// The strips and pictures stay until the panel itself goes: a close can
+// arrive while link creation lets messages run, and that code goes on using them.
 void TFormMain::FormClose() {
   SaveLists();
   autoHideTimer_.reset();
-  strips_.reset();
-  backgroundPicture_.reset();
-  folder1Bitmap_.reset();
 }
 
 void TFormMain::SaveLists() {

@@ -78,5 +78,41 @@ TEST_F(PanelStripSetTest, StoredListsComeBackUnchangedAndRebuildsKeepTheButtonCo
   EXPECT_EQ(f.tree.Text("Groups", "LastActiveGroup"), "1");
 }
 
+// A close can arrive while link creation lets messages run, at once or from
+// the delayed-creation timer: the panel saves every stored link and the
+// creation ends without touching freed strips.
+TEST_F(PanelStripSetTest, ClosingWhileLinksAreCreatedSavesEveryLinkAndEndsSafely) {
+  for (const bool delayed : {false, true}) {
+    PanelFixture fixture;
+    Form* form = nullptr;
+    fixture.makeStrips = [&](const StripContext& context) {
+      form = &context.host.PanelForm();
+      return std::make_unique<StripSet>(context, StripPlatform{files, lister, collation});
+    };
+    fixture.tree.SetText("Appearance", "DelayCreate", delayed ? "1" : "0");
+    fixture.tree.SetText("Groups", "NumGroups", "2");
+    for (const char* group : {"Groups\\Group1", "Groups\\Group2"}) {
+      fixture.tree.SetText(group, "Name", "G");
+      fixture.tree.SetText(group, "Hint", "G");
+      fixture.tree.SetText(group, "NumItems", "3");
+      for (const char* n : {"1", "2", "3"}) {
+        fixture.tree.SetText(group, std::string("Nam") + n, std::string("L") + n);
+        fixture.tree.SetText(group, std::string("Item") + n, std::string("C:\\") + n);
+      }
+    }
+    int pumps = 0;
+    fixture.ui.application_.on_process_messages = [&] {
+      if (++pumps == 2) form->Close();
+    };
+    fixture.Start();
+    fixture.ui.Advance(1000);
+    EXPECT_TRUE(fixture.form().closed()) << delayed;
+    for (const char* group : {"Groups\\Group1", "Groups\\Group2"}) {
+      EXPECT_EQ(fixture.tree.Text(group, "NumItems"), "3") << delayed;
+      EXPECT_EQ(fixture.tree.Text(group, "Item3"), "C:\\3") << delayed;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tessaro
