@@ -167,8 +167,8 @@ def program_icon(size):
     u = size // 16
     c = Canvas(size)
     c.rounded_rect(0, 0, size, size, 3 * u, (16, 38, 54))  # rim
-    c.rounded_rect(u * 0.5 if u > 1 else 1, u * 0.5 if u > 1 else 1, size - (u * 0.5 if u > 1 else 1),
-                   size - (u * 0.5 if u > 1 else 1), 2.5 * u, vertical((62, 124, 156), (26, 62, 88), 0, size))
+    inset = u * 0.5 if u > 1 else 1
+    c.rounded_rect(inset, inset, size - inset, size - inset, 2.5 * u, vertical((62, 124, 156), (26, 62, 88), 0, size))
     strip = vertical((248, 251, 252), (206, 220, 230), u, 7 * u)
     c.rounded_rect(u, u, 15 * u, 7 * u, 2 * u, strip)
     rect(c, u, 4 * u, 15 * u, 7 * u, strip)  # the panel's lower edge is straight

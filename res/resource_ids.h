@@ -5,8 +5,3 @@
 #define IDI_TESSARO 1
 // The panel's notification-area icon.
 #define IDI_TRAY 2
-
-// The panel's 13 x 13 folder glyphs, bitmaps named "Folder" and "Folder1"
-// (white is their transparent colour).
-#define TESSARO_FOLDER_BITMAP L"Folder"
-#define TESSARO_FOLDER1_BITMAP L"Folder1"

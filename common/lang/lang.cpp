@@ -129,6 +129,9 @@ int TLang::LoadLanguage() {
         }
       }
     }
+    // The second attempt is the default pack; when that just failed, it
+    // would fail again.
+    if (candidate == defaultLangFile_) break;
     candidate = defaultLangFile_;
   }
   return kNoUsablePack;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/shell/shell_platform.h"
 #include "common/ui/color.h"
 #include "common/ui/font.h"
 #include "common/ui/geometry.h"
@@ -12,6 +11,7 @@
 namespace tessaro {
 
 class Bitmap;
+class ItemIcon;
 
 class Canvas {
  public:

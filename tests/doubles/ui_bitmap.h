@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/shell/shell_platform.h"
 #include "common/ui/bitmap.h"
 #include "common/ui/canvas.h"
 

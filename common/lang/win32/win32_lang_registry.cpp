@@ -6,6 +6,7 @@
 
 #include "common/base/win32/wide.h"
 #include "common/store/win32/key_handle.h"
+#include "common/store/win32/registry_text.h"
 
 namespace tessaro {
 namespace {
@@ -27,28 +28,9 @@ class Win32LangRegistryKey : public LangRegistryKey {
   explicit Win32LangRegistryKey(KeyHandle key) : key_(std::move(key)) {}
 
   std::optional<std::string> ReadString(const std::string& name) const override {
-    const std::wstring wideName = ToWide(name);
-    DWORD type = 0;
-    DWORD bytes = 0;
-    // The value may change size between the two calls; ask again until it fits.
-    for (;;) {
-      LONG status = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type, nullptr, &bytes);
-      if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
-      std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
-      DWORD got = bytes;
-      status = RegQueryValueExW(key_.get(), wideName.c_str(), nullptr, &type,
-                                reinterpret_cast<BYTE*>(text.data()), &got);
-      if (status == ERROR_MORE_DATA) {
-        bytes = got;
-        continue;
-      }
-      if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
-      text.resize(got / sizeof(wchar_t));
-      // Stored strings usually carry their terminating zero; some do not.
-      const auto end = text.find(L'\0');
-      if (end != std::wstring::npos) text.resize(end);
-      return FromWide(text);
-    }
+    StoredValue value = QueryText(key_.get(), ToWide(name));
+    if (value.state != ValueState::kText) return std::nullopt;
+    return std::move(value.text);
   }
 
  private:

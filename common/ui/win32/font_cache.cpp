@@ -31,9 +31,10 @@ FontHandle CreateGdiFont(const Font& font) {
 std::shared_ptr<const FontHandle> FontCache::Get(const Font& font) {
   std::erase_if(fonts_, [](const auto& entry) { return entry.second.expired(); });
   const Key key{font.charset, font.name, font.size, font.bold, font.strike_out, font.underline, font.italic};
-  if (auto existing = fonts_[key].lock()) return existing;
+  std::weak_ptr<const FontHandle>& slot = fonts_[key];
+  if (auto existing = slot.lock()) return existing;
   auto created = std::make_shared<const FontHandle>(CreateGdiFont(font));
-  fonts_[key] = created;
+  slot = created;
   return created;
 }
 

@@ -11,7 +11,6 @@
 namespace tessaro {
 
 using FontHandle = UniqueHandle<NullHandleTraits<HFONT, &DeleteObject>>;
-using BitmapHandle = UniqueHandle<NullHandleTraits<HBITMAP, &DeleteObject>>;
 using BrushHandle = UniqueHandle<NullHandleTraits<HBRUSH, &DeleteObject>>;
 using MemoryDc = UniqueHandle<NullHandleTraits<HDC, &DeleteDC>>;
 

@@ -1,6 +1,5 @@
 #include "common/ui/win32/input_box.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "common/base/win32/wide.h"

@@ -2,12 +2,14 @@
 
 #include <objbase.h>
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include "common/base/win32/wide.h"
-#include "common/ui/win32/com_ptr.h"
 
 namespace tessaro {
 namespace {
+
+using Microsoft::WRL::ComPtr;
 
 // COM for this thread while decoding; a thread that already has it in
 // another mode still works with the decoder.
@@ -40,7 +42,7 @@ DecodedPicture DecodePictureFile(const std::string& path) {
   const ComScope com;
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.put())))) {
+                              reinterpret_cast<void**>(factory.GetAddressOf())))) {
     return {};
   }
   const std::wstring widePath = ToWide(path);
@@ -48,9 +50,10 @@ DecodedPicture DecodePictureFile(const std::string& path) {
   ComPtr<IWICBitmapFrameDecode> frame;
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory->CreateDecoderFromFilename(widePath.c_str(), nullptr, GENERIC_READ,
-                                                WICDecodeMetadataCacheOnDemand, decoder.put())) ||
-      FAILED(decoder->GetFrame(0, frame.put())) || FAILED(factory->CreateFormatConverter(converter.put())) ||
-      FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                                WICDecodeMetadataCacheOnDemand, decoder.GetAddressOf())) ||
+      FAILED(decoder->GetFrame(0, frame.GetAddressOf())) ||
+      FAILED(factory->CreateFormatConverter(converter.GetAddressOf())) ||
+      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
                                    nullptr, 0.0, WICBitmapPaletteTypeCustom))) {
     return {};
   }

@@ -1,7 +1,7 @@
 #include "common/ui/win32/popup_menu.h"
 
 #include <atomic>
-#include <vector>
+#include <map>
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/win32_bitmap.h"

@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <map>
-
 #include "common/ui/command_guard.h"
 #include "common/ui/geometry.h"
 #include "common/ui/menu.h"

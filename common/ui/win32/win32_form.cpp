@@ -4,9 +4,7 @@
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
-#include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_canvas.h"
-#include "common/ui/win32/gdi_handles.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/window_class.h"
 
@@ -111,9 +109,8 @@ HWND Win32FormPeer::Tooltip() {
 void Win32FormPeer::PaintSurface(HDC dc) {
   RECT client{};
   GetClientRect(window_.get(), &client);
-  const BrushHandle brush(CreateSolidBrush(ToColorRef(form_.color())));
-  FillRect(dc, &client, brush.get());
   DcCanvas canvas(dc, fonts_);
+  canvas.FillRect({client.left, client.top, client.right, client.bottom}, form_.color());
   form_.RaisePaint(canvas);
 }
 
