@@ -9,6 +9,10 @@ WINPROBE=${WINPROBE:-$E2E_ROOT/build/x86_64/winprobe.exe}
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 TS_KEY='HKCU\Software\Orvenset\Tessaro'
+# The panel window, as winprobe finds it.
+FORM=(TessaroForm Tessaro)
+# The eight shell-folder flags of the store's Dirs section.
+SHELL_FOLDER_FLAGS=(Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu)
 
 e2e_cleanup() {
   local pid
@@ -55,7 +59,7 @@ reset_plain_store() {
   set_value '\Appearance' ShowPanelOnMouseMove 0
   set_value '\Appearance' AutoHidePanel 0
   local flag
-  for flag in Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu; do
+  for flag in "${SHELL_FOLDER_FLAGS[@]}"; do
     set_value '\Dirs' "$flag" 0
   done
 }
@@ -86,7 +90,7 @@ expect_eq() {
 expect_soon() {
   local i got
   for i in $(seq 1 50); do
-    got=$($1)
+    got=$($1) || true  # a command that fails (nothing to look at yet) just does not match
     [ "$got" = "$2" ] && return 0
     sleep 0.1
   done
@@ -94,4 +98,21 @@ expect_soon() {
 $2
 got
 $got"
+}
+
+# The panel's visible flat buttons, "left top right bottom" each.
+buttons() { probe children "${FORM[@]}" | awk -F'\t' '$1 == "TessaroFlatButton" { print $2 }'; }
+# Waits up to 5 s until the visible buttons are exactly $1 (one per line).
+expect_buttons() { expect_soon buttons "$1" "$2"; }
+
+# Waits up to 5 s for the first group button, 80 wide at 10 711, and prints
+# its bottom (its height follows the caption); fails without one.
+first_group_bottom() {
+  local i bottom
+  for i in $(seq 1 50); do
+    bottom=$(buttons | awk 'NR == 1 && $1 == 10 && $2 == 711 && $3 == 90 { print $4 }') || true
+    [ -n "$bottom" ] && { echo "$bottom"; return 0; }
+    sleep 0.1
+  done
+  fail "no first group button at 10 711: $(buttons)"
 }

@@ -5,15 +5,14 @@
 # saves the lists when it is closed.
 source "$(dirname "$0")/lib.sh"
 
-FORM=(TessaroForm Tessaro)
 rect() { probe rect "${FORM[@]}"; }
 # Waits up to 5 s for the panel's rectangle to become $1.
 expect_rect() { expect_soon rect "$1" "$2"; }
 
 reset_store
 # A click alone must toggle: no expanding by merely moving onto the stub.
-reg_cmd add "$TS_KEY\\Appearance" /v ShowPanelOnMouseMove /t REG_SZ /d 0 /f >/dev/null
-reg_cmd add "$TS_KEY\\Appearance" /v AutoHideDelay /t REG_SZ /d 1000 /f >/dev/null
+set_value '\Appearance' ShowPanelOnMouseMove 0
+set_value '\Appearance' AutoHideDelay 1000
 
 start_program "$DIST_DIR/tessaro.exe"
 probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
@@ -41,15 +40,16 @@ expect_rect "0 710 10 748" "collapsed by auto-hide"
 
 # Configuration...: the panel collapses, runs config.exe (which only loads the
 # store for now and writes NeedRefresh = 0), waits for it and opens again.
-reg_cmd add "$TS_KEY" /v NeedRefresh /t REG_SZ /d 1 /f >/dev/null
+set_value '' NeedRefresh 1
 click 5 729
 expect_rect "0 710 1024 748" "expanded before Configuration..."
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for Configuration..."
 xdotool key Down Down Down Down Return
-sleep 1
+# The panel opens again only once config.exe (which wrote the value) has ended.
+need_refresh() { reg_value "$TS_KEY" NeedRefresh; }
+expect_soon need_refresh "0" "NeedRefresh after config.exe"
 expect_rect "0 710 1024 748" "expanded after the configuration program"
-expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh after config.exe"
 
 # About: config.exe /about shows its about message, not waited for.
 xdotool mousemove 1000 740 click 3
@@ -63,7 +63,7 @@ probe close "${FORM[@]}"
 probe gone "${FORM[@]}" 20 || fail "the panel did not close"
 
 expect_eq "$(reg_value "$TS_KEY" Version)" "1.2.1" "Version"
-for flag in Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu; do
+for flag in "${SHELL_FOLDER_FLAGS[@]}"; do
   expect_eq "$(reg_value "$TS_KEY\\Dirs" "$flag")" "1" "Dirs $flag"
 done
 expect_eq "$(reg_value "$TS_KEY\\Dirs" NumDirs)" "0" "NumDirs"

@@ -5,7 +5,6 @@
 # edit is in the registry at once.
 source "$(dirname "$0")/lib.sh"
 
-FORM=(TessaroForm Tessaro)
 BOX=("#32770" Tessaro)
 FILES="$WINEPREFIX/drive_c/strips_commands_e2e"
 MARKER="$FILES/ran.txt"
@@ -33,10 +32,6 @@ set_value '\Groups\Group2' Hint 'Tools tip'
 set_value '\Groups\Group2' NumItems 1
 set_value '\Groups\Group2' Nam1 Shell
 set_value '\Groups\Group2' Item1 'C:\windows\system32\cmd.exe'
-
-buttons() { probe children "${FORM[@]}" | awk -F'\t' '$1 == "TessaroFlatButton" { print $2 }'; }
-# Waits up to 5 s until the visible buttons are exactly $1 (one per line).
-expect_buttons() { expect_soon buttons "$1" "$2"; }
 
 # The stored groups: "NumGroups n, LastActiveGroup n", then "name / hint" per
 # group key, in key order.
@@ -88,12 +83,7 @@ click 5 729  # expand the stub
 
 # Group buttons stack from 10 711, each as high as its caption; Work is
 # active with its four 18-pixel links from 94 727, 21 apart.
-for i in $(seq 1 50); do
-  bottom=$(buttons | awk 'NR == 1 && $1 == 10 && $2 == 711 && $3 == 90 { print $4 }')
-  [ -n "$bottom" ] && break
-  sleep 0.1
-done
-[ -n "$bottom" ] || fail "no first group button at 10 711: $(buttons)"
+bottom=$(first_group_bottom)
 work="10 711 90 $bottom"
 second="10 $bottom 90 $((bottom + bottom - 711))"
 links="94 727 112 745

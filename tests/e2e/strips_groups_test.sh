@@ -5,7 +5,6 @@
 # switches the visible links; closing saves the groups and the active one.
 source "$(dirname "$0")/lib.sh"
 
-FORM=(TessaroForm Tessaro)
 FILES="$WINEPREFIX/drive_c/strips_e2e"
 mkdir -p "$FILES/docs"
 : >"$FILES/notes.txt"
@@ -35,17 +34,11 @@ start_program "$DIST_DIR/tessaro.exe"
 probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
 click 5 729  # expand the stub
 
-buttons() { probe children "${FORM[@]}" | awk -F'\t' '$1 == "TessaroFlatButton" { print $2 }'; }
-# Waits up to 5 s until the visible buttons are exactly $1 (one per line).
-expect_buttons() { expect_soon buttons "$1" "$2"; }
-
 # The panel is 38 high above the 20-pixel taskbar (top 710). Group buttons
 # are 80 wide from left 10, stacked from top 1 (as high as their caption);
 # links are 18 square, 21 apart, from 5 pixels right of the group column,
 # below the 15-pixel folder row.
-sleep 1
-top=$(buttons | awk 'NR == 1 && $1 == 10 && $2 == 711 && $3 == 90 { print $4 }')
-[ -n "$top" ] || fail "no first group button at 10 711: $(buttons)"
+top=$(first_group_bottom)
 work="10 711 90 $top"
 tools="10 $top 90 $((top + top - 711))"
 expect_buttons "$work

@@ -117,7 +117,7 @@ TEST_F(ShellMenuWine, PickedCommandIsCarriedOut) {
   watch.pickLast = true;
   std::wstring sheetTitle;
   std::thread watcher([&] {
-    const HWND sheet = WaitForWindow(L"#32770", nullptr, 10000);
+    const HWND sheet = WaitForWindow(L"#32770", nullptr);
     if (!sheet) return;
     wchar_t title[256] = {};
     GetWindowTextW(sheet, title, 256);
@@ -203,17 +203,10 @@ TEST(ShellMenuCallbackWine, MenuMessageWithoutContextMenuIsReportedAsFault) {
   const WindowHandle bare(CreateWindowExW(0, kMenuCallbackClass, L"bare", WS_POPUP, 0, 0, 0, 0, nullptr,
                                           nullptr, GetModuleHandleW(nullptr), nullptr));
   ASSERT_TRUE(bare);
-  // The box counts as shown once it is visible, with its text in place.
-  std::wstring text;
-  std::thread watcher([&] {
-    const HWND box = WaitForWindow(L"#32770", nullptr, 10000);
-    if (!box) return;
-    text = BoxText(box);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
+  BoxAnswerer answerer({.title = nullptr, .buttonId = IDOK});
   EXPECT_EQ(SendMessageW(bare.get(), WM_MEASUREITEM, 0, 0), 0);
-  watcher.join();
-  EXPECT_EQ(text, L"NIL Context Menu!");
+  EXPECT_TRUE(answerer.found());
+  EXPECT_EQ(answerer.text(), L"NIL Context Menu!");
 }
 
 }  // namespace

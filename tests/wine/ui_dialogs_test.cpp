@@ -15,50 +15,6 @@
 namespace tessaro {
 namespace {
 
-// Waits for the box titled title, optionally types text into its edit, then
-// posts a click on the button with the given id (or a key to the edit).
-class BoxAnswerer {
- public:
-  struct Answer {
-    const wchar_t* title;
-    int buttonId = 0;  // clicked when not 0
-    WPARAM key = 0;    // else this key goes to the edit
-    const wchar_t* text = nullptr;
-  };
-
-  explicit BoxAnswerer(Answer answer)
-      : thread_([this, answer] {
-          const HWND box = WaitForWindow(L"#32770", answer.title);
-          found_ = box != nullptr;
-          if (!box) return;
-          boxText_ = BoxText(box);
-          if (answer.text)
-            SendDlgItemMessageW(box, kInputBoxEditId, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.text));
-          if (answer.buttonId) {
-            PostMessageW(GetDlgItem(box, answer.buttonId), BM_CLICK, 0, 0);
-          } else {
-            const HWND edit = GetDlgItem(box, kInputBoxEditId);
-            PostMessageW(edit, WM_KEYDOWN, answer.key, 0);
-            PostMessageW(edit, WM_KEYUP, answer.key, 0);
-          }
-        }) {}
-  ~BoxAnswerer() { Finish(); }
-  bool found() {
-    Finish();
-    return found_;
-  }
-  const std::wstring& text() const { return boxText_; }
-
- private:
-  void Finish() {
-    if (thread_.joinable()) thread_.join();
-  }
-
-  bool found_ = false;
-  std::wstring boxText_;
-  std::thread thread_;
-};
-
 class DialogsWineTest : public ::testing::Test {
  protected:
   Win32Ui ui{"Tessaro"};
@@ -151,18 +107,12 @@ TEST_F(DialogsWineTest, RunShowsCommandErrorsAndEndsWhenTheMainFormCloses) {
   });
   bool closed = false;
   form->set_on_close([&](Form&) { closed = true; });
-  std::wstring errorText;
-  std::thread watcher([&] {
-    const HWND box = WaitForWindow(L"#32770", L"Tessaro");
-    if (!box) return;
-    errorText = BoxText(box);
-    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  });
+  BoxAnswerer answerer({.title = L"Tessaro", .buttonId = IDOK});
   ui.application().Run(*form);
-  watcher.join();
+  EXPECT_TRUE(answerer.found());
   EXPECT_TRUE(closed);
   EXPECT_EQ(ticks, 2);
-  EXPECT_EQ(errorText, L"Failed to save \"Groups\"");
+  EXPECT_EQ(answerer.text(), L"Failed to save \"Groups\"");
   EXPECT_FALSE(IsWindowVisible(Win32Ui::WindowOf(*form)));
 }
 

@@ -112,8 +112,10 @@ TEST_F(MenuWineTest, EscapeChoosesNothingAndHandlerMayDestroyTheMenu) {
 
 TEST_F(MenuWineTest, EmptyMenuIsNotShown) {
   MenuItem menu;
-  ui.ShowPopupMenu(menu, {50, 50});  // returns at once, nothing to type
-  EXPECT_EQ(FindWindowW(L"#32768", nullptr) && IsWindowVisible(FindWindowW(L"#32768", nullptr)), false);
+  // A menu that showed would take this key to close; with nothing shown it stays unused.
+  pendingKeys = {VK_ESCAPE};
+  ui.ShowPopupMenu(menu, {50, 50});
+  EXPECT_EQ(pendingKeys.size(), 1u);
 }
 
 }  // namespace

@@ -1,21 +1,27 @@
 #pragma once
 // Helpers for the GUI layer's Wine tests: waiting for a window that another
-// part of the test opens (a box, a menu) and pumping messages for a while.
+// part of the test opens (a box, a menu), answering a box, and pumping
+// messages for a while.
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <thread>
+
+#include "common/ui/win32/input_box.h"
 
 namespace tessaro {
 
-// Polls for a top-level window of the class (and title, if given); null when
-// none appears within timeoutMs.
-inline HWND WaitForWindow(const wchar_t* windowClass, const wchar_t* title, DWORD timeoutMs = 5000) {
+// Polls for a shown top-level window of the class (and title, if given): a
+// box counts once it is visible, with its controls in place. Null when none
+// shows within timeoutMs (generous: a loaded machine may take long).
+inline HWND WaitForWindow(const wchar_t* windowClass, const wchar_t* title, DWORD timeoutMs = 30000) {
   const DWORD start = GetTickCount();
   for (;;) {
     const HWND found = FindWindowW(windowClass, title);
-    if ((found && IsWindowVisible(found)) || GetTickCount() - start > timeoutMs) return found;
+    if (found && IsWindowVisible(found)) return found;
+    if (GetTickCount() - start > timeoutMs) return nullptr;
     Sleep(20);
   }
 }
@@ -54,5 +60,50 @@ inline std::wstring BoxText(HWND box) {
   EnumChildWindows(box, &detail::CollectStaticText, reinterpret_cast<LPARAM>(&text));
   return text;
 }
+
+// Waits for the box titled title (any title when null), optionally types
+// text into its edit, then posts a click on the button with the given id (or
+// a key to the edit).
+class BoxAnswerer {
+ public:
+  struct Answer {
+    const wchar_t* title;
+    int buttonId = 0;  // clicked when not 0
+    WPARAM key = 0;    // else this key goes to the edit
+    const wchar_t* text = nullptr;
+  };
+
+  explicit BoxAnswerer(Answer answer)
+      : thread_([this, answer] {
+          const HWND box = WaitForWindow(L"#32770", answer.title);
+          found_ = box != nullptr;
+          if (!box) return;
+          boxText_ = BoxText(box);
+          if (answer.text)
+            SendDlgItemMessageW(box, kInputBoxEditId, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.text));
+          if (answer.buttonId) {
+            PostMessageW(GetDlgItem(box, answer.buttonId), BM_CLICK, 0, 0);
+          } else {
+            const HWND edit = GetDlgItem(box, kInputBoxEditId);
+            PostMessageW(edit, WM_KEYDOWN, answer.key, 0);
+            PostMessageW(edit, WM_KEYUP, answer.key, 0);
+          }
+        }) {}
+  ~BoxAnswerer() { Finish(); }
+  bool found() {
+    Finish();
+    return found_;
+  }
+  const std::wstring& text() const { return boxText_; }
+
+ private:
+  void Finish() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  bool found_ = false;
+  std::wstring boxText_;
+  std::thread thread_;
+};
 
 }  // namespace tessaro
