@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_stats.h"
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/popup_menu.h"
 #include "common/ui/win32/win32_ui.h"
@@ -22,9 +23,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using tessaro::FolderPopup;
 using tessaro::FolderTree;
+using tessaro::bench::Clock;
+using tessaro::bench::Median;
+using tessaro::bench::Milliseconds;
 
 constexpr int kTopFolders = 10;
 constexpr int kSubfoldersEach = 99;  // 10 + 990 = 1,000 folders
@@ -66,15 +69,6 @@ long RawWalk(const std::wstring& folder) {
   } while (FindNextFileW(find, &data));
   FindClose(find);
   return count;
-}
-
-double Milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_stats.h"
 #include "common/base/win32/ansi_codec.h"
+#include "common/base/win32/wide.h"
 #include "common/lang/win32/win32_lang_registry.h"
 #include "common/shell/shell.h"
 #include "common/shell/win32/win32_shell_platform.h"
@@ -23,21 +25,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tessaro::bench::Clock;
+using tessaro::bench::Median;
+using tessaro::bench::Milliseconds;
 using namespace tessaro;
 
 constexpr int kGroups = 20;
 constexpr int kLinksEach = 50;
 constexpr int kRounds = 3;
-
-double Milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Records the longest time between two moments the strips let messages run.
 class GapMeter {
@@ -135,9 +130,7 @@ std::vector<std::string> MakeTargets() {
       const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
       if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     }
-    char utf8[MAX_PATH * 3];
-    WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
-    targets.push_back(utf8);
+    targets.push_back(FromWide(path));
   }
   return targets;
 }

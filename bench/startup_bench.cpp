@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_stats.h"
+
 namespace {
+
+using tessaro::bench::Median;
 
 constexpr int kPairs = 15;
 constexpr DWORD kTimeoutMs = 20000;
@@ -74,12 +78,6 @@ double TimeFirstPaint(const std::wstring& exe, const wchar_t* windowClass, COLOR
   CloseHandle(process.hProcess);
   WaitForPixel(at, desktop, false, kTimeoutMs);  // the desktop repainted the area
   return painted ? elapsed : -1;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::wstring OwnFolder() {

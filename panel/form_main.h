@@ -79,6 +79,8 @@ class TFormMain : public PanelHost {
   void miWebsiteClick();
   void ShowMessage(const std::string& text);
   std::string ConfigProgram() const;
+  // Message text 11 with the program's path, then FormShow.
+  void ConfigNotStarted();
   ShellWindow PanelWindow() const;
 
   PanelPlatform platform_;

@@ -30,6 +30,11 @@ std::string TFormMain::ConfigProgram() const {
   return platform_.programDir + kConfigProgram;
 }
 
+void TFormMain::ConfigNotStarted() {
+  ShowMessage(Lang1.MessageText(11) + ": " + ConfigProgram());
+  FormShow();
+}
+
 // Both flags reach the store with the next SaveLists.
 void TFormMain::MenuItemOnTopClick() {
   menu_.MenuItemOnTop.set_checked(!menu_.MenuItemOnTop.checked());
@@ -52,8 +57,7 @@ void TFormMain::MenuItemRefreshClick() {
 void TFormMain::MenuItemConfigClick() {
   Slide(false);
   if (!shell_.StartProgram("\"" + ConfigProgram() + "\"", false, true)) {
-    ShowMessage(Lang1.MessageText(11) + ": " + ConfigProgram());
-    FormShow();
+    ConfigNotStarted();
   } else if (ReadNeedRefresh(platform_.registry)) {
     BuildPanel();
   } else {
@@ -72,15 +76,13 @@ void TFormMain::LightReload() {
   strips_->LayoutGroups();
   strips_->LayoutFolderButtons();
   metrics_.PanelHeight = BasePanelHeight();
-  if (!settings_.PanelTop) form_->set_top(form_->top() + form_->height() - metrics_.PanelHeight);
-  form_->set_height(metrics_.PanelHeight);
+  const int top = settings_.PanelTop ? form_->top() : form_->top() + form_->height() - metrics_.PanelHeight;
+  form_->SetBounds(form_->left(), top, form_->width(), metrics_.PanelHeight);
   strips_->LayoutAllLinks();
 }
 
 void TFormMain::miAboutClick() {
-  if (shell_.StartProgram("\"" + ConfigProgram() + "\" /about", false, false)) return;
-  ShowMessage(Lang1.MessageText(11) + ": " + ConfigProgram());
-  FormShow();
+  if (!shell_.StartProgram("\"" + ConfigProgram() + "\" /about", false, false)) ConfigNotStarted();
 }
 
 void TFormMain::miHelpClick() {

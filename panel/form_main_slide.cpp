@@ -42,9 +42,11 @@ void TFormMain::FormMouseUp(MouseButton button) {
 
 void TFormMain::FormMouseMove() {
   if (settings_.AutoHidePanel && !hidden_) {
-    if (!autoHideTimer_) autoHideTimer_ = ui_.CreateTimer();
-    // Setting the handler restarts the countdown: every move starts the full delay.
-    autoHideTimer_->set_on_timer([this](Timer&) { AutoHideTimerTick(); });
+    if (!autoHideTimer_) {
+      autoHideTimer_ = ui_.CreateTimer();
+      autoHideTimer_->set_on_timer([this](Timer&) { AutoHideTimerTick(); });
+    }
+    // Setting the interval restarts the countdown: every move starts the full delay.
     autoHideTimer_->set_interval(static_cast<unsigned>(std::max(settings_.AutoHideDelay, 0)));
     autoHideTimer_->set_enabled(true);
   }

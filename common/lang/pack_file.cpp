@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/base/text.h"
+
 namespace tessaro {
 namespace {
 
@@ -14,10 +16,6 @@ constexpr std::uintmax_t kMaxPackBytes = 64u << 20;
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -35,14 +33,6 @@ std::string_view Unquote(std::string_view value) {
 }
 
 }  // namespace
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 std::optional<PackFile> PackFile::Read(const std::string& fileName) {
   const std::filesystem::path path = PathFromUtf8(fileName);

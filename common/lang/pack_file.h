@@ -45,7 +45,4 @@ class PackFile {
   std::string bytes_;
 };
 
-// ASCII letters compared without regard to case; other bytes must be equal.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace tessaro

@@ -2,19 +2,14 @@
 
 #include <utility>
 
+#include "common/base/text.h"
+
 namespace tessaro {
 
 std::string FolderEntryCaption(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::string(name);
-  const std::string_view extension = name.substr(dot, 4);
-  static constexpr std::string_view kShortcut = ".lnk";
-  if (extension.size() != kShortcut.size()) return std::string(name);
-  for (std::size_t i = 0; i < kShortcut.size(); ++i) {
-    const char c = extension[i];
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != kShortcut[i]) return std::string(name);
-  }
+  if (!SameNameIgnoringCase(name.substr(dot, 4), ".lnk")) return std::string(name);
   return std::string(name.substr(0, dot));
 }
 

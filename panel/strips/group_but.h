@@ -11,7 +11,6 @@ namespace tessaro {
 
 class TGroupBut : public TFlatBut {
  public:
-  ~TGroupBut() override;
   std::unique_ptr<TFlatButList> Links;
 };
 

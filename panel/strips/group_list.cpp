@@ -10,10 +10,6 @@ namespace tessaro {
 TGroupList::TGroupList(StripEnv& env, std::function<void()> layoutFolderButtons)
     : TFlatButList(env), layoutFolderButtons_(std::move(layoutFolderButtons)) {}
 
-TGroupList::~TGroupList() {
-  Clear();
-}
-
 void TGroupList::Clear() {
   Active = nullptr;
   TFlatButList::Clear();
@@ -32,8 +28,8 @@ TGroupBut* TGroupList::AddGroup(const std::string& name, const std::string& hint
   TGroupBut* group = created.get();
   Append(std::move(created));
   ++Count;
-  group->Name = Cut255(name);
-  group->Path = Cut255(hint);
+  group->Name = Names.back();
+  group->Path = Paths.back();
 
   FlatButton& button = CreateButton(*group, group->Path);
   button.set_caption(group->Name);

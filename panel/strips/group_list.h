@@ -22,7 +22,6 @@ class TGroupList : public TFlatButList {
   // layoutFolderButtons lays the folder strip out again; it runs between the
   // group and the link layout when delayed link creation has finished.
   TGroupList(StripEnv& env, std::function<void()> layoutFolderButtons);
-  ~TGroupList() override;
 
   // Also forgets Active.
   void Clear() override;

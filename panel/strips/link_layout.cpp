@@ -21,8 +21,8 @@ void GrowPanel(const Control& link, StripMetrics& metrics, Form& panel) {
   // A row that does not fit in 255 pixels stays below the panel's edge: the
   // height stops at 255 instead of wrapping round to a small value.
   metrics.PanelHeight = static_cast<std::uint8_t>(std::min(bottom + 2, kMaxPanelHeight));
-  if (!metrics.PanelTop) panel.set_top(panel.top() - (metrics.PanelHeight - panel.height()));
-  panel.set_height(metrics.PanelHeight);
+  const int top = metrics.PanelTop ? panel.top() : panel.top() - (metrics.PanelHeight - panel.height());
+  panel.SetBounds(panel.left(), top, panel.width(), metrics.PanelHeight);  // one move of the window
 }
 
 }  // namespace tessaro

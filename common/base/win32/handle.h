@@ -74,4 +74,12 @@ using MenuHandle = UniqueHandle<NullHandleTraits<HMENU, &DestroyMenu>>;
 using WindowHandle = UniqueHandle<NullHandleTraits<HWND, &DestroyWindow>>;
 using KernelHandle = UniqueHandle<NullHandleTraits<HANDLE, &CloseHandle>>;
 
+// A FindFirstFileW search, closed with FindClose; invalid is INVALID_HANDLE_VALUE.
+struct FindTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { FindClose(handle); }
+};
+using FindHandle = UniqueHandle<FindTraits>;
+
 }  // namespace tessaro

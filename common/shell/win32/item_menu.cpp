@@ -18,13 +18,6 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-struct FindTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle handle) { FindClose(handle); }
-};
-using FindHandle = UniqueHandle<FindTraits>;
-
 PidlHandle Parse(IShellFolder* folder, HWND owner, std::wstring name) {
   LPITEMIDLIST pidl = nullptr;
   if (FAILED(folder->ParseDisplayName(owner, nullptr, name.data(), nullptr, &pidl, nullptr))) return {};

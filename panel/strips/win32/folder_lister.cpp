@@ -9,13 +9,6 @@ namespace tessaro {
 
 namespace {
 
-struct FindTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle handle) { FindClose(handle); }
-};
-using FindHandle = UniqueHandle<FindTraits>;
-
 // Without this an empty floppy drive asks for a disk in a system box.
 class QuietCriticalErrors {
  public:
