@@ -210,8 +210,8 @@ TEST_F(FolderStripTest, FloppyMenusAreReadAtEveryClickOthersOnce) {
   FolderTempTree floppy;
   lister.drives["A:\\"] = floppy.path().string();
   floppy.File("disk1.txt");
-  f.settings.Disk_B_menu = f.settings.Start_menu = f.settings.Favorites_menu = false;
-  f.settings.Personal_menu = f.settings.Recent_menu = f.settings.Templates_menu = false;
+  NoShellFolders();
+  f.settings.Disk_A_menu = f.settings.Desktop_menu = true;
   registry.SetText("", "Desktop", dir.Root());
   dir.File("desk1.txt");
   strip.AddShellFolders();
@@ -331,9 +331,8 @@ TEST_F(FolderStripTest, DeletingAUserFolderRemovesItsListEntryAndButton) {
 }
 
 TEST_F(FolderStripTest, OnlyUserFoldersHaveAContextMenu) {
-  f.settings.Disk_B_menu = f.settings.Start_menu = f.settings.Desktop_menu = f.settings.Favorites_menu =
-      false;
-  f.settings.Personal_menu = f.settings.Recent_menu = f.settings.Templates_menu = false;
+  NoShellFolders();
+  f.settings.Disk_A_menu = true;
   strip.Names = {"Work"};
   strip.Paths = {"D:\\Work"};
   strip.AddShellFolders();

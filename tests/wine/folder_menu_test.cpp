@@ -22,34 +22,13 @@
 #include "panel/strips/win32/folder_lister.h"
 #include "tests/doubles/shell_fake_platform.h"
 #include "tests/doubles/strips_world.h"
+#include "tests/wine/scratch_user_key.h"
 #include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {
 namespace {
 
 using ::testing::ElementsAre;
-
-// A key of its own below the current user's, standing in for the user's key,
-// so the real Shell Folders key stays untouched; removed afterwards.
-class FolderUserKey {
- public:
-  FolderUserKey() {
-    HKEY raw = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw, nullptr);
-    key_.reset(raw);
-  }
-  ~FolderUserKey() {
-    key_.reset();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kPath);
-  }
-  FolderUserKey(const FolderUserKey&) = delete;
-  FolderUserKey& operator=(const FolderUserKey&) = delete;
-  HKEY get() const { return key_.get(); }
-
- private:
-  static constexpr const wchar_t* kPath = L"Software\\Orvenset\\TessaroFolderTest";
-  KeyHandle key_;
-};
 
 class FolderMenuWineTest : public ::testing::Test {
  protected:
@@ -92,7 +71,8 @@ class FolderMenuWineTest : public ::testing::Test {
   Shell shell{platform, ui.dialogs(), "Tessaro"};
   StripsFileSystem probe;
   StripEnv env{ui, host, metrics, settings, lang, shell, probe, 0};
-  FolderUserKey userKey;
+  // Stands in for the user's key, so the real Shell Folders key stays untouched.
+  ScratchUserKey userKey{L"Software\\Orvenset\\TessaroFolderTest"};
   RegistryKeyTree userKeys{userKey.get()};
   Win32FolderLister lister;
   Win32NameCollation collation;

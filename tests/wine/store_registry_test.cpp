@@ -9,6 +9,7 @@
 #include "common/store/settings_operations.h"
 #include "common/store/win32/key_handle.h"
 #include "common/store/win32/registry_key_tree.h"
+#include "tests/wine/scratch_user_key.h"
 
 namespace tessaro {
 namespace {
@@ -18,24 +19,14 @@ namespace {
 constexpr const wchar_t* kTestBase = L"Software\\Orvenset\\TessaroTest";
 const std::wstring kRootW = L"Software\\Orvenset\\Tessaro";
 
-// A fresh, empty base key for one test.
-KeyHandle FreshBase() {
-  RegDeleteTreeW(HKEY_CURRENT_USER, kTestBase);
-  HKEY raw = nullptr;
-  RegCreateKeyExW(HKEY_CURRENT_USER, kTestBase, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw, nullptr);
-  return KeyHandle(raw);
-}
-
 class StoreRegistry : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(base_);
+    ASSERT_NE(base_.get(), nullptr);
     liveKeys_ = KeyHandle::LiveCount();
   }
   void TearDown() override {
     EXPECT_EQ(KeyHandle::LiveCount(), liveKeys_);  // every key the store opened is closed
-    base_.reset();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kTestBase);
   }
 
   std::wstring Path(const std::wstring& section) const {
@@ -73,7 +64,7 @@ class StoreRegistry : public ::testing::Test {
     return {type, buffer};
   }
 
-  KeyHandle base_ = FreshBase();
+  ScratchUserKey base_{kTestBase};
   long liveKeys_ = 0;
   RegistryKeyTree tree_{base_.get()};
 };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/base/win32/wide.h"
+
+#include <gtest/gtest.h>
 
 namespace tessaro {
 namespace {
