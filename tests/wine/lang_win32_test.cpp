@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/wide.h"
 #include "common/lang/lang.h"
 #include "common/lang/win32/win32_lang_registry.h"
+#include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {
 namespace {
@@ -92,21 +91,19 @@ TEST_F(LangWin32, AnsiCodecFollowsTheActiveCodePage) {
 // The whole chain on Windows: the registry names a pack in a folder with a
 // non-ASCII name, relative to the program folder; its ANSI text arrives as UTF-8.
 TEST_F(LangWin32, LoadsThePackChosenInTheRegistry) {
-  namespace fs = std::filesystem;
-  const std::string folderName = "Sprache \xC3\xBC";
-  const fs::path folder =
-      fs::temp_directory_path() / fs::path(std::u8string(folderName.begin(), folderName.end()));
-  fs::create_directories(folder);
-  std::ofstream(folder / "deutsch.lng", std::ios::binary)
-      << "Program=Tessaro\r\nLanguage=Deutsch\r\nI0=1\r\nI1=Schlie\xDF"
-         "en\r\nM0=0\r\n";
+  const ShellTempFolder temp;
+  const std::string folder = temp.File("Sprache \xC3\xBC");
+  ASSERT_TRUE(CreateDirectoryW(ToWide(folder).c_str(), nullptr));
+  temp.Write("Sprache \xC3\xBC\\deutsch.lng",
+             "Program=Tessaro\r\nLanguage=Deutsch\r\nI0=1\r\nI1=Schlie\xDF"
+             "en\r\nM0=0\r\n");
   SetText(L"", L"Deutsch");
   SetText(L"Deutsch", L"deutsch.lng");
 
   TLang lang(registry, codec);
   lang.SetRootKey(THKEY::lgHKCU);
   lang.SetIniKey(kTestKey);
-  lang.SetProgramDir(FromWide(folder.wstring()) + "\\");
+  lang.SetProgramDir(folder + "\\");
   lang.SetDefaultLangFile("ts_eng.lng");
   lang.SetAsIniFile(false);
   lang.SetProgramName("Tessaro");
@@ -115,7 +112,6 @@ TEST_F(LangWin32, LoadsThePackChosenInTheRegistry) {
   EXPECT_EQ(lang.CaptionText(1),
             "Schlie\xC3\x9F"
             "en");
-  fs::remove_all(folder);
 }
 
 }  // namespace

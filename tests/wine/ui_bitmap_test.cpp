@@ -5,11 +5,11 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/ui/win32/win32_ui.h"
+#include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {
 namespace {
@@ -56,42 +56,20 @@ const std::vector<std::uint8_t> kPng = {
 
 class BitmapWineTest : public ::testing::Test {
  protected:
-  BitmapWineTest() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = std::wstring(temp) + L"tessaro_ui_bitmap\\";
-    CreateDirectoryW(folder_.c_str(), nullptr);
-  }
-  ~BitmapWineTest() override {
-    for (const std::wstring& file : files_) DeleteFileW(file.c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
-
   // Writes a file and answers its UTF-8 path.
-  std::string Write(const std::wstring& name, const std::vector<std::uint8_t>& bytes) {
-    const std::wstring path = folder_ + name;
-    std::ofstream(path.c_str(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    files_.push_back(path);
-    std::string utf8(static_cast<std::size_t>(
-                         WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, utf8.data(), static_cast<int>(utf8.size()), nullptr,
-                        nullptr);
-    utf8.pop_back();
-    return utf8;
+  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    return folder_.Write(name, std::string(bytes.begin(), bytes.end()));
   }
 
   Win32Ui ui{"Tessaro"};
   std::unique_ptr<Bitmap> bitmap = ui.CreateBitmap();
 
  private:
-  std::wstring folder_;
-  std::vector<std::wstring> files_;
+  ShellTempFolder folder_;
 };
 
 TEST_F(BitmapWineTest, LoadsBmpAndPngFiles) {
-  const std::string bmp = Write(L"back \x00e9.bmp", MakeBmp({{0xFF0000, 0x00FF00}, {0x0000FF, 0x123456}}));
+  const std::string bmp = Write("back \xC3\xA9.bmp", MakeBmp({{0xFF0000, 0x00FF00}, {0x0000FF, 0x123456}}));
   ASSERT_TRUE(bitmap->LoadFromFile(bmp));
   EXPECT_EQ(bitmap->Width(), 2);
   EXPECT_EQ(bitmap->Height(), 2);
@@ -102,7 +80,7 @@ TEST_F(BitmapWineTest, LoadsBmpAndPngFiles) {
   EXPECT_EQ(canvas.Pixel(0, 1), RGB(0, 0, 0xFF));
   EXPECT_EQ(canvas.Pixel(1, 1), RGB(0x12, 0x34, 0x56));
 
-  ASSERT_TRUE(bitmap->LoadFromFile(Write(L"pic.png", kPng)));
+  ASSERT_TRUE(bitmap->LoadFromFile(Write("pic.png", kPng)));
   EXPECT_EQ(bitmap->Width(), 3);
   EXPECT_EQ(bitmap->Height(), 2);
   EXPECT_EQ(canvas.Pixel(0, 0), RGB(255, 0, 0));
@@ -111,17 +89,17 @@ TEST_F(BitmapWineTest, LoadsBmpAndPngFiles) {
 }
 
 TEST_F(BitmapWineTest, BadFilesLeaveItEmpty) {
-  ASSERT_TRUE(bitmap->LoadFromFile(Write(L"ok.bmp", MakeBmp({{0, 0}}))));
-  EXPECT_FALSE(bitmap->LoadFromFile(Write(L"garbage.bmp", {'B', 'M', 1, 2, 3, 4, 5})));
+  ASSERT_TRUE(bitmap->LoadFromFile(Write("ok.bmp", MakeBmp({{0, 0}}))));
+  EXPECT_FALSE(bitmap->LoadFromFile(Write("garbage.bmp", {'B', 'M', 1, 2, 3, 4, 5})));
   EXPECT_TRUE(bitmap->Empty());
-  EXPECT_FALSE(bitmap->LoadFromFile(Write(L"empty.png", {})));
+  EXPECT_FALSE(bitmap->LoadFromFile(Write("empty.png", {})));
   EXPECT_FALSE(bitmap->LoadFromFile("C:\\no\\such\\file.bmp"));
   EXPECT_TRUE(bitmap->Empty());
   // A header claiming 60000 x 60000 pixels is refused, not allocated.
   std::vector<std::uint8_t> huge = MakeBmp({{0}});
   huge[18] = huge[22] = 0x60;
   huge[19] = huge[23] = 0xEA;
-  EXPECT_FALSE(bitmap->LoadFromFile(Write(L"huge.bmp", huge)));
+  EXPECT_FALSE(bitmap->LoadFromFile(Write("huge.bmp", huge)));
   EXPECT_TRUE(ui.LoadBitmapResource("NoSuchBitmap")->Empty());
 }
 
