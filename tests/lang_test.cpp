@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/folder_temp_tree.h"
 #include "tests/doubles/latin1_codec.h"
 
 namespace tessaro {
@@ -19,34 +18,6 @@ namespace fs = std::filesystem;
 const std::string kFixtures = TESSARO_SOURCE_DIR "/tests/fixtures/lang/";
 const std::string kChoiceKey = "Software\\Orvenset\\Tessaro\\Languages";
 const std::string kFallback = "Error in language pak";
-
-// A folder of its own for packs written by a test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    static std::random_device random;
-    path_ =
-        fs::temp_directory_path() / ("tessaro_lang_" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  // The folder, ending in a separator.
-  std::string Dir() const { return path_.string() + "/"; }
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-    return Dir() + name;
-  }
-
- private:
-  fs::path path_;
-};
 
 class LangTest : public ::testing::Test {
  protected:
@@ -69,7 +40,7 @@ class LangTest : public ::testing::Test {
   }
 
   // Loads a pack written into a folder of its own as the default pack.
-  int LoadPack(const TempDir& dir, const std::string& bytes) {
+  int LoadPack(const FolderTempTree& dir, const std::string& bytes) {
     dir.Write("pack.lng", bytes);
     lang.SetProgramDir(dir.Dir());
     lang.SetDefaultLangFile("pack.lng");
@@ -129,7 +100,7 @@ TEST_F(LangTest, NegativeCountGivesAnEmptyList) {
 }
 
 TEST_F(LangTest, RegistryChoice) {
-  TempDir elsewhere;
+  FolderTempTree elsewhere;
   const std::string fullName =
       elsewhere.Write("full.lng", "Program=Lang Test\nLanguage=Full\nI0=1\nI1=Full path\nM0=0\n");
   struct Case {
@@ -179,7 +150,7 @@ TEST_F(LangTest, ChosenPackTextsAreConvertedFromAnsi) {
 }
 
 TEST_F(LangTest, RelativeChoiceIsNotTakenFromTheWorkingFolder) {
-  TempDir working;
+  FolderTempTree working;
   working.Write("deutsch.lng", "Program=Lang Test\nLanguage=Wrong folder\nI0=0\nM0=0\n");
   const fs::path previous = fs::current_path();
   fs::current_path(working.Dir());
@@ -211,7 +182,7 @@ TEST_F(LangTest, PackWithoutProgramOrLanguageIsRefused) {
       "Program =Lang Test\nLanguage=Test\nI0=0\nM0=0\n",
   };
   for (const auto& pack : packs) {
-    TempDir dir;
+    FolderTempTree dir;
     EXPECT_EQ(LoadPack(dir, pack), TLang::kNoUsablePack) << pack;
   }
 }
@@ -221,19 +192,19 @@ TEST_F(LangTest, CountThatIsNotAWholeNumberMakesThePackUnusable) {
                                 "I0=3x\nM0=0\n", "I0= 3\nM0=0\n", "I0=1.5\nM0=0\n",
                                 "I0=0\n",        "I0=0\nM0=-\n",  "I0=99999999999\nM0=0\n"};
   for (const auto& count : counts) {
-    TempDir dir;
+    FolderTempTree dir;
     EXPECT_EQ(LoadPack(dir, kHeader + count + "I1=x\nM1=y\n"), TLang::kNoUsablePack) << count;
     EXPECT_EQ(lang.CaptionText(1), kFallback) << count;
     EXPECT_EQ(lang.MessageText(1), kFallback) << count;
   }
-  TempDir dir;
+  FolderTempTree dir;
   EXPECT_EQ(LoadPack(dir, kHeader + "i0=+1\nm0=-0\nI1=x\n"), TLang::kLoaded);
   EXPECT_EQ(lang.CaptionText(1), "x");
   EXPECT_EQ(lang.MessageText(0), "-0");
 }
 
 TEST_F(LangTest, HugeCountWithFewEntries) {
-  TempDir dir;
+  FolderTempTree dir;
   ASSERT_EQ(LoadPack(dir, kHeader + "I0=99999999\nI1=first\nI99999999=last\nI0099=padded\nM0=2147483647\n"),
             TLang::kLoaded);
   const std::pair<int, std::string> captions[] = {
@@ -269,7 +240,7 @@ TEST_F(LangTest, BadFilesNeverBreakTheLoad) {
       {"empty file", "", TLang::kNoUsablePack, kFallback},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    FolderTempTree dir;
     TLang fresh(registry, codec);
     fresh.SetAsIniFile(false);
     fresh.SetProgramName("Lang Test");
@@ -281,7 +252,7 @@ TEST_F(LangTest, BadFilesNeverBreakTheLoad) {
 }
 
 TEST_F(LangTest, TextsAreCutTo255Characters) {
-  TempDir dir;
+  FolderTempTree dir;
   const std::string accents(300, '\xE9');
   ASSERT_EQ(LoadPack(dir, "Program=Lang Test\nLanguage=" + accents + "\nI0=1\nI1=" + accents +
                               "\nM0=1\nM1=" + std::string(256, 'm') + "\n"),
@@ -294,7 +265,7 @@ TEST_F(LangTest, TextsAreCutTo255Characters) {
 }
 
 TEST_F(LangTest, ProgramNameIsComparedAfterTheCut) {
-  TempDir dir;
+  FolderTempTree dir;
   const std::string longName(300, 'p');
   lang.SetProgramName(longName);
   EXPECT_EQ(LoadPack(dir, "Program=" + longName + "\nLanguage=Long\nI0=0\nM0=0\n"), TLang::kLoaded);
@@ -327,7 +298,7 @@ TEST_F(LangTest, IniFormSectionsAndCounts) {
       {"I0=1\nI1=outside any section\n", TLang::kLoaded, kFallback, kFallback},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    FolderTempTree dir;
     TLang fresh(registry, codec);
     fresh.SetProgramName("Lang Test");
     fresh.SetSection1("texts");

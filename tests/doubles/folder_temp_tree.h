@@ -28,12 +28,19 @@ class FolderTempTree {
   std::string Root() const { return path_.string() + "\\"; }
   const std::filesystem::path& path() const { return path_; }
 
-  // Creates an empty file; relative paths use "/".
-  void File(const std::string& relative) const {
+  // The folder with a trailing "/", for joining names to it.
+  std::string Dir() const { return path_.string() + "/"; }
+
+  // Writes a file holding bytes, with its folders; answers its path.
+  // Relative paths use "/".
+  std::string Write(const std::string& relative, const std::string& bytes) const {
     const auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << "";
+    std::ofstream(file, std::ios::binary) << bytes;
+    return Dir() + relative;
   }
+  // Creates an empty file.
+  void File(const std::string& relative) const { Write(relative, ""); }
   void Folder(const std::string& relative) const { std::filesystem::create_directories(path_ / relative); }
   void Remove(const std::string& relative) const { std::filesystem::remove_all(path_ / relative); }
 
