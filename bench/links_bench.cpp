@@ -104,6 +104,7 @@ class BenchHost : public PanelHost {
   void BuildPanel() override {}
   void FormShow() override {}
   void ShowItemProperties(const std::string&) override {}
+  void TellButtonLimit() override {}
 
  private:
   Form& form_;

@@ -1,7 +1,9 @@
 #include "panel/form_main.h"
 
+#include <optional>
 #include <utility>
 
+#include "common/base/error.h"
 #include "common/store/settings_operations.h"
 #include "panel/background.h"
 #include "panel/work_area.h"
@@ -10,6 +12,14 @@ namespace tessaro {
 namespace {
 
 constexpr const char* kTitle = "Tessaro";
+constexpr const char* kListsNotSaved =
+    "Tessaro could not read all of its folders, groups and links from the registry, so it does not "
+    "save them: saving would erase the entries it could not read. Changes made on the panel are lost "
+    "when it closes. Correct the stored value named in the earlier message, then choose Refresh.";
+constexpr const char* kButtonLimit =
+    "Tessaro shows at most 5000 buttons, and the stored folders, groups and links need more. The "
+    "entries without a button are kept and saved as before; remove some entries in the configuration "
+    "to see the rest.";
 
 FormArgs DesignedForm() {
   return {.caption = kTitle, .color = kColorBtnFace, .stay_on_top = true, .visible = false};
@@ -79,7 +89,6 @@ void TFormMain::ApplyStoredSettings() {
   metrics_.GroupButWidth = settings_.GroupButWidth;
   metrics_.FixedMenuButWidth = settings_.FixedMenuButWidth;
   metrics_.MenuButWidth = settings_.MenuButWidth;
-  metrics_.PanelTop = settings_.PanelTop;
 }
 
 void TFormMain::BuildPanel() {
@@ -88,10 +97,7 @@ void TFormMain::BuildPanel() {
   settings_.MenuButWidth = metrics_.MaxMenuButWidth;
   LoadSettings(platform_.registry, settings_);
   ApplyStoredSettings();
-  StoredLists lists;
-  lists.lastActiveGroup = strips_->LastActiveGroup();
-  LoadLists(platform_.registry, lists);
-  strips_->SetLists(lists);
+  LoadStripLists();
 
   metrics_.PanelHeight = BasePanelHeight();
   form_->set_height(metrics_.PanelHeight);
@@ -106,6 +112,7 @@ void TFormMain::BuildPanel() {
   form_->set_stay_on_top(settings_.OnTop);
 
   LoadBackground();
+  metrics_.PanelTop = settings_.PanelTop;
   form_->set_top(settings_.PanelTop ? workArea_.top : workArea_.bottom - form_->height());
   // At start-up the stub shows as soon as its place is known: the buttons
   // made next lie beyond its 10 pixels until it opens.
@@ -123,6 +130,24 @@ void TFormMain::BuildPanel() {
     strips_->LayoutFolderButtons();
     strips_->LayoutAllLinks();
   }
+}
+
+// A list that cannot be read whole stops its load where it failed; the strips
+// still get what was read before it, and the error is shown. The store then
+// holds more than the panel: list saves stay off until a later load succeeds,
+// so the entries after the bad value are never erased.
+void TFormMain::LoadStripLists() {
+  StoredLists lists;
+  lists.lastActiveGroup = strips_->LastActiveGroup();
+  std::optional<TessaroError> failure;
+  try {
+    LoadLists(platform_.registry, lists);
+  } catch (const TessaroError& error) {
+    failure = error;
+  }
+  listsLoaded_ = !failure;
+  strips_->SetLists(lists);
+  if (failure) ui_.guard().Report(*failure);
 }
 
 // A picture that cannot be loaded gives the background colour for this run;
@@ -153,13 +178,23 @@ void TFormMain::FormPaint(Canvas& canvas) {
 // The strips and pictures stay until the panel itself goes: a close can
 // arrive while link creation lets messages run, and that code goes on using them.
 void TFormMain::FormClose() {
-  SaveLists();
+  SaveLoadedLists();
   autoHideTimer_.reset();
 }
 
+// An edit on the panel: after a failed list load it is not kept, and the
+// person is told so once.
 void TFormMain::SaveLists() {
+  if (SaveLoadedLists() || unsavedNoteShown_) return;
+  unsavedNoteShown_ = true;
+  ui_.dialogs().MessageBox(kListsNotSaved, kTitle, BoxIcon::Warning, BoxButtons::Ok);
+}
+
+bool TFormMain::SaveLoadedLists() {
+  if (!listsLoaded_) return false;
   ::tessaro::SaveLists(platform_.registry, settings_, strips_->Lists(), strips_->ActiveGroup(),
                        platform_.programDir);
+  return true;
 }
 
 void TFormMain::FormShow() {
@@ -169,6 +204,13 @@ void TFormMain::FormShow() {
 void TFormMain::ShowItemProperties(const std::string& path) {
   shell_.ShowItemMenu(path, platform_.applicationWindow,
                       {metrics_.ContextMenuPoint.x, metrics_.ContextMenuPoint.y});
+}
+
+void TFormMain::TellButtonLimit() {
+  if (buttonLimitTold_) return;
+  buttonLimitTold_ = true;
+  ui_.dialogs().MessageBox(kButtonLimit, kTitle, BoxIcon::Warning, BoxButtons::Ok);
+  FormShow();
 }
 
 ShellWindow TFormMain::PanelWindow() const {

@@ -38,6 +38,7 @@ class TFormMain : public PanelHost {
   void BuildPanel() override;
   void FormShow() override;
   void ShowItemProperties(const std::string& path) override;
+  void TellButtonLimit() override;
 
   // Collapses to the stub or expands to FullWidth in 100-pixel steps.
   void Slide(bool expand);
@@ -59,6 +60,9 @@ class TFormMain : public PanelHost {
   void FormCreate();
   void SetUpLang();
   void ApplyStoredSettings();
+  void LoadStripLists();
+  // The panel's full save, unless the last list load failed; answers whether it saved.
+  bool SaveLoadedLists();
   std::uint8_t BasePanelHeight() const;
   void LoadBackground();
   void FormPaint(Canvas& canvas);
@@ -95,6 +99,10 @@ class TFormMain : public PanelHost {
   Rect workArea_;
   bool hidden_ = true;
   bool sliding_ = false;
+  // The last list load read every list; only then may a save rewrite them.
+  bool listsLoaded_ = false;
+  bool unsavedNoteShown_ = false;
+  bool buttonLimitTold_ = false;
   std::unique_ptr<Bitmap> folder1Bitmap_;
   std::unique_ptr<Bitmap> backgroundPicture_;
   std::unique_ptr<PanelStrips> strips_;

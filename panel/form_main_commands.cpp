@@ -48,7 +48,7 @@ void TFormMain::miAutohideClick() {
 }
 
 void TFormMain::MenuItemRefreshClick() {
-  SaveLists();
+  SaveLoadedLists();
   BuildPanel();
 }
 
@@ -68,7 +68,8 @@ void TFormMain::MenuItemConfigClick() {
 }
 
 // The scalar settings only: lists, buttons, check marks and the window's
-// edge, left and width stay; a bottom-docked panel keeps its lower edge.
+// edge, left and width stay; a bottom-docked panel keeps its lower edge. The
+// edge is the one the window is docked at, not a new one in the store.
 void TFormMain::LightReload() {
   LoadSettings(platform_.registry, settings_);
   ApplyStoredSettings();
@@ -76,7 +77,7 @@ void TFormMain::LightReload() {
   strips_->LayoutGroups();
   strips_->LayoutFolderButtons();
   metrics_.PanelHeight = BasePanelHeight();
-  const int top = settings_.PanelTop ? form_->top() : form_->top() + form_->height() - metrics_.PanelHeight;
+  const int top = metrics_.PanelTop ? form_->top() : form_->top() + form_->height() - metrics_.PanelHeight;
   form_->SetBounds(form_->left(), top, form_->width(), metrics_.PanelHeight);
   strips_->LayoutAllLinks();
 }

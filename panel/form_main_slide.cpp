@@ -8,7 +8,9 @@
 namespace tessaro {
 
 // Only the width changes, at once per step; the left edge, top and height
-// stay. The background picture is not drawn while the width changes.
+// stay. The steps follow each other without running messages, so each is
+// painted here, or the newly uncovered part would stay unpainted until the
+// slide ends; the background picture is not drawn while the width changes.
 void TFormMain::Slide(bool expand) {
   sliding_ = true;
   int w = form_->width();
@@ -16,12 +18,14 @@ void TFormMain::Slide(bool expand) {
     while (w < metrics_.FullWidth) {
       w += kSlideStep;
       form_->set_width(std::min(w, metrics_.FullWidth));
+      form_->Repaint();
     }
     hidden_ = false;
   } else {
     while (w > kCollapsedWidth) {
       w -= kSlideStep;
       form_->set_width(std::max(w, kCollapsedWidth));
+      form_->Repaint();
     }
     hidden_ = true;
   }

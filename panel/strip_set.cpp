@@ -21,6 +21,7 @@ StripSet::~StripSet() = default;
 void StripSet::Clear() {
   folders_.Clear();
   groups_.Clear();
+  env_.Buttons.Reset();
 }
 
 void StripSet::SetLists(const StoredLists& lists) {

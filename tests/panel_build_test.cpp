@@ -106,8 +106,9 @@ TEST(PanelBuildTest, StartShowsAndPaintsThePlacedStubBeforeTheButtonsAreMade) {
     return made;
   };
   f.Start();
-  EXPECT_EQ(seen, (std::vector<std::string>{"Clear", "SetLists", "AddShellFolders shown placed",
-                                            "CreateAllLinks shown placed", "RestoreActiveGroup shown placed"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"Clear", "SetLists", "AddShellFolders shown placed",
+                                      "CreateAllLinks shown placed", "RestoreActiveGroup shown placed"}));
 }
 
 TEST(PanelBuildTest, DrivesTheStripsInOrderAfterLoadingAndPlacing) {
@@ -264,6 +265,65 @@ TEST(PanelBuildTest, CloseSavesTheListsAndFlags) {
                            "Templates_menu", "Disk_A_menu", "Disk_B_menu"}) {
     EXPECT_EQ(f.tree.Text("Dirs", flag), "1") << flag;
   }
+}
+
+// Five groups, the fifth with a hint stored as a number.
+void StoreFiveGroupsWithABadFifth(MemoryKeyTree& tree) {
+  tree.SetText("Groups", "NumGroups", "5");
+  for (int n = 1; n <= 5; ++n) {
+    const std::string section = "Groups\\Group" + std::to_string(n);
+    tree.SetText(section, "Name", "G" + std::to_string(n));
+    if (n < 5) tree.SetText(section, "Hint", "Hint " + std::to_string(n));
+    tree.SetText(section, "NumItems", "1");
+    tree.SetText(section, "Nam1", "L" + std::to_string(n));
+    tree.SetText(section, "Item1", "C:\\l" + std::to_string(n) + ".exe");
+  }
+  tree.SetNonText("Groups\\Group5", "Hint");
+}
+
+TEST(PanelBuildTest, AListThatCannotBeReadWholeIsShownAsFarAsReadAndNeverSavedOver) {
+  PanelFixture f;
+  StoreFiveGroupsWithABadFifth(f.tree);
+  f.Start();
+  ASSERT_EQ(f.ui.dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(f.ui.dialogs_.boxes[0].text, "Invalid data type for 'Hint'");
+  EXPECT_EQ(f.ui.dialogs_.boxes[0].icon, BoxIcon::Error);
+  // The four groups read before the bad value reach the strips, and the
+  // panel is built to the end.
+  const StoredLists shown = f.strips->Lists();
+  ASSERT_EQ(shown.groups.size(), 4u);
+  EXPECT_EQ(shown.groups[3].name, "G4");
+  EXPECT_EQ(shown.groups[3].links, (std::vector<ListEntry>{{"L4", "C:\\l4.exe"}}));
+  EXPECT_EQ(f.strips->calls.back(), "RestoreActiveGroup");  // built to the end
+  EXPECT_TRUE(f.form().visible());
+
+  // An edit on the panel is not saved, and the person is told once why.
+  f.panel->SaveLists();
+  f.panel->SaveLists();
+  ASSERT_EQ(f.ui.dialogs_.boxes.size(), 2u);
+  EXPECT_EQ(f.ui.dialogs_.boxes[1].icon, BoxIcon::Warning);
+  EXPECT_NE(f.ui.dialogs_.boxes[1].text.find("does not save them"), std::string::npos);
+  // Neither Refresh nor the close writes over the store.
+  f.Choose(f.panel->menu().MenuItemRefresh);
+  f.form().Close();
+  EXPECT_EQ(f.ui.dialogs_.boxes.size(), 3u);  // the load error again, at the rebuild
+  EXPECT_EQ(f.tree.Text("Groups", "NumGroups"), "5");
+  EXPECT_EQ(f.tree.Text("Groups\\Group5", "Name"), "G5");
+  EXPECT_EQ(f.tree.Text("Groups\\Group5", "Item1"), "C:\\l5.exe");
+  EXPECT_FALSE(f.tree.Text("", "Version").has_value());
+}
+
+TEST(PanelBuildTest, SavesAgainOnceTheListsCanBeReadWhole) {
+  PanelFixture f;
+  StoreFiveGroupsWithABadFifth(f.tree);
+  f.Start();
+  f.tree.SetText("Groups\\Group5", "Hint", "Hint 5");
+  f.Choose(f.panel->menu().MenuItemRefresh);
+  EXPECT_EQ(f.strips->Lists().groups.size(), 5u);
+  f.form().Close();
+  EXPECT_EQ(f.tree.Text("", "Version"), "1.2.1");
+  EXPECT_EQ(f.tree.Text("Groups", "NumGroups"), "5");
+  EXPECT_EQ(f.ui.dialogs_.boxes.size(), 1u);  // only the first load's error
 }
 
 }  // namespace

@@ -102,14 +102,24 @@ TEST_F(PanelMenuTest, ConfigurationWithoutNeedRefreshReloadsOnlyTheSettings) {
   EXPECT_FALSE(f.panel->settings().OnTop);
 }
 
+// The light reload keeps the window at the edge it is docked at: with a new
+// height, a bottom panel keeps its lower edge and a top panel its top, whatever
+// edge the store names now.
 TEST_F(PanelMenuTest, ALightReloadWithAChangedEdgeLeavesTheWindowWhereItIs) {
-  f.Start();
-  const Rect before = f.FormRect();
-  f.tree.SetText("Appearance", "PanelTop", "1");
-  f.Choose(f.panel->menu().MenuItemConfig);
-  EXPECT_EQ(f.form().top(), before.top);
-  f.Choose(f.panel->menu().MenuItemRefresh);
-  EXPECT_EQ(f.form().top(), 0);
+  for (const bool startAtTop : {false, true}) {
+    PanelFixture g;
+    g.tree.SetText("Appearance", "PanelTop", startAtTop ? "1" : "0");
+    g.Start();
+    const Rect before = g.FormRect();
+    g.tree.SetText("Appearance", "PanelTop", startAtTop ? "0" : "1");
+    g.tree.SetText("Appearance", "sbIconSize", "32");  // 16 pixels taller
+    g.Choose(g.panel->menu().MenuItemConfig);
+    const int top = startAtTop ? before.top : before.bottom - 54;
+    EXPECT_EQ(g.FormRect(), (Rect{before.left, top, before.left + 1024, top + 54})) << startAtTop;
+    EXPECT_EQ(g.panel->metrics().PanelTop, startAtTop) << startAtTop;  // links grow from the docked edge
+    g.Choose(g.panel->menu().MenuItemRefresh);
+    EXPECT_EQ(g.form().top(), startAtTop ? 768 - 54 : 0) << startAtTop;
+  }
 }
 
 TEST_F(PanelMenuTest, AMissingConfigurationProgramIsReported) {
@@ -175,7 +185,9 @@ TEST_F(PanelMenuTest, CloseTessaroSavesAndCloses) {
 TEST_F(PanelMenuTest, ARegistryErrorStopsTheCommandAndThePanelStaysUsable) {
   f.Start();
   f.tree.FailSetting("", "Version");
+  f.strips->calls.clear();
   f.Choose(f.panel->menu().MenuItemRefresh);
+  EXPECT_TRUE(f.strips->calls.empty());  // the rebuild after the failed save never ran
   ASSERT_EQ(f.ui.dialogs_.boxes.size(), 1u);
   EXPECT_EQ(f.ui.dialogs_.boxes[0].text, "Failed to set data for 'Version'");
   EXPECT_EQ(f.ui.dialogs_.boxes[0].icon, BoxIcon::Error);

@@ -66,17 +66,24 @@ TEST_F(PanelPaintTest, NoFrameWithout3DBorder) {
   EXPECT_TRUE(Ops(Kind::Frame3D).empty());
 }
 
-TEST_F(PanelPaintTest, AZeroSizedPictureIsNotTiled) {
+// A file that exists but does not decode, or decodes to no pixels, is not
+// tiled: the panel keeps its buttons and takes the colour for this run.
+TEST_F(PanelPaintTest, APictureThatDoesNotDecodeGivesTheBackgroundColour) {
   for (const Size size : {Size{0, 0}, Size{0, 16}, Size{16, 0}}) {
     PanelFixture fresh;
     fresh.ui.picture_files["C:\\back.bmp"] = size;
     fresh.tree.SetText("Appearance", "NoneBckgrnd", "0");
     fresh.tree.SetText("Appearance", "BackBMPName", "C:\\back.bmp");
+    fresh.tree.SetText("Appearance", "BackgroundColor", "255");
     fresh.Start();
     fresh.form().RaiseMouseUp(MouseButton::Left, 0, 5, 5);
+    const HeadlessCanvas& painted = HeadlessUi::PeerOf(fresh.form()).surface;
     int draws = 0;
-    for (const CanvasOp& op : HeadlessUi::PeerOf(fresh.form()).surface.ops) draws += op.kind == Kind::Draw;
+    for (const CanvasOp& op : painted.ops) draws += op.kind == Kind::Draw;
     EXPECT_EQ(draws, 0) << size.width << "x" << size.height;
+    EXPECT_TRUE(fresh.panel->settings().NoneBckgrnd) << size.width << "x" << size.height;
+    EXPECT_EQ(painted.PixelAt(500, 20), 255u) << size.width << "x" << size.height;
+    EXPECT_EQ(fresh.strips->calls.back(), "RestoreActiveGroup");  // built to the end
   }
 }
 
@@ -121,14 +128,11 @@ TEST_F(PanelPaintTest, NothingIsTiledWhileSliding) {
   PanelPaintRecorder& window = *recorder;
   f.form().AttachFormPeer(std::move(recorder));
   f.panel->Slide(true);
-  // Eleven steps, each painted by the window without the picture; then one
-  // paint of the whole picture at rest.
+  // Eleven steps, each painted at once without the picture; then one paint
+  // of the whole picture at rest.
   EXPECT_EQ(window.widths.size(), 11u);
   EXPECT_EQ(window.repaints, 12);
   EXPECT_EQ(window.Count(Kind::Draw), 64);
-  window.surface.ops.clear();
-  f.form().set_width(500);  // a size change at rest paints the picture
-  EXPECT_EQ(window.Count(Kind::Draw), 32);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct PanelStripSetTest : testing::Test {
     };
     f.tree.SetText("Appearance", "DelayCreate", "0");
   }
+  void ExpectTheButtonLimit();
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;
     for (const FlatButton* button : f.panel->form().buttons()) captions.push_back(button->caption());
@@ -112,6 +113,73 @@ TEST_F(PanelStripSetTest, ClosingWhileLinksAreCreatedSavesEveryLinkAndEndsSafely
       EXPECT_EQ(fixture.tree.Text(group, "Item3"), "C:\\3") << delayed;
     }
   }
+}
+
+// A store that asks for more buttons than the panel makes: a folder count
+// of 65535 with one stored folder repeats it 65535 times, and 40 groups hold
+// 200 links each. The panel stops at its button limit, says so once, and the
+// close saves every entry back.
+void StoreMoreThanTheButtonLimit(MemoryKeyTree& tree) {
+  tree.SetText("Dirs", "NumDirs", "-1");
+  tree.SetText("Dirs", "Nam1", "Tools");
+  tree.SetText("Dirs", "Dir1", "C:\\Tools\\");
+  tree.SetText("Groups", "NumGroups", "40");
+  for (int g = 1; g <= 40; ++g) {
+    const std::string section = "Groups\\Group" + std::to_string(g);
+    tree.SetText(section, "Name", "G" + std::to_string(g));
+    tree.SetText(section, "Hint", "G" + std::to_string(g));
+    tree.SetText(section, "NumItems", "200");
+    for (int k = 1; k <= 200; ++k) {
+      tree.SetText(section, "Nam" + std::to_string(k), "L" + std::to_string(k));
+      tree.SetText(section, "Item" + std::to_string(k), "C:\\l" + std::to_string(k) + ".exe");
+    }
+  }
+}
+
+void PanelStripSetTest::ExpectTheButtonLimit() {
+  StoreMoreThanTheButtonLimit(f.tree);
+  f.Start();
+  while (set->groups().DelayedCreateTimer) set->groups().DelayedCreateTimer->Tick();
+  // 40 groups and 4960 user folders; no link button is left to make.
+  EXPECT_EQ(f.form().buttons().size(), static_cast<std::size_t>(ButtonBudget::kMaxButtons + 8));
+  ASSERT_EQ(f.ui.dialogs_.boxes.size(), 1u);
+  EXPECT_NE(f.ui.dialogs_.boxes[0].text.find("at most 5000 buttons"), std::string::npos);
+  f.Choose(f.panel->menu().MenuItemRefresh);
+  while (set->groups().DelayedCreateTimer) set->groups().DelayedCreateTimer->Tick();
+  EXPECT_EQ(f.ui.dialogs_.boxes.size(), 1u);  // once a run
+  f.form().Close();
+  EXPECT_EQ(f.tree.Text("Dirs", "NumDirs"), "65535");
+  EXPECT_EQ(f.tree.Text("Dirs", "Dir65535"), "C:\\Tools\\");
+  EXPECT_EQ(f.tree.Text("Groups", "NumGroups"), "40");
+  EXPECT_EQ(f.tree.Text("Groups\\Group40", "NumItems"), "200");
+  EXPECT_EQ(f.tree.Text("Groups\\Group40", "Nam200"), "L200");
+}
+
+TEST_F(PanelStripSetTest, ImmediateCreationStopsAtTheButtonLimitAndKeepsEveryEntry) {
+  ExpectTheButtonLimit();
+}
+
+TEST_F(PanelStripSetTest, DelayedCreationStopsAtTheButtonLimitAndKeepsEveryEntry) {
+  f.tree.SetText("Appearance", "DelayCreate", "1");
+  ExpectTheButtonLimit();
+}
+
+// Past the limit whole groups are held without a button and saved after the others.
+TEST(GroupStripLimitTest, GroupsPastTheLimitAreHeldAndSavedInOrder) {
+  StripsWorld world;
+  TGroupList groups(world.env, [] {});
+  StoredLists lists;
+  for (int g = 1; g <= ButtonBudget::kMaxButtons + 2; ++g) {
+    lists.groups.push_back({"G" + std::to_string(g), "H", {{"L", "C:\\l.exe"}}});
+  }
+  groups.LoadGroups(lists);
+  EXPECT_EQ(groups.Count, ButtonBudget::kMaxButtons);
+  EXPECT_EQ(groups.HeldGroups.size(), 2u);
+  EXPECT_EQ(groups.StoredGroups(), lists.groups);
+  MenuItem item;
+  world.ui.dialogs_.input_answers.push_back("One more");
+  groups.NewGroupClick(item);  // no room for one more
+  EXPECT_EQ(world.host.log, (std::vector<std::string>{"limit"}));
 }
 
 }  // namespace

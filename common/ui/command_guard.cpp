@@ -1,15 +1,17 @@
 #include "common/ui/command_guard.h"
 
-#include "common/base/error.h"
-
 namespace tessaro {
 
 void CommandGuard::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (const TessaroError& error) {
-    dialogs_.MessageBox(error.what(), title_, BoxIcon::Error, BoxButtons::Ok);
+    Report(error);
   }
+}
+
+void CommandGuard::Report(const TessaroError& error) {
+  dialogs_.MessageBox(error.what(), title_, BoxIcon::Error, BoxButtons::Ok);
 }
 
 }  // namespace tessaro

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/base/error.h"
 #include "common/ui/dialogs.h"
 
 namespace tessaro {
@@ -19,6 +20,8 @@ class CommandGuard {
   const std::string& title() const { return title_; }
 
   void Run(const std::function<void()>& command);
+  // Shows error in the error box, for a command that goes on after it.
+  void Report(const TessaroError& error);
 
  private:
   Dialogs& dialogs_;

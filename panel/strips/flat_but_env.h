@@ -9,6 +9,7 @@
 #include "common/store/panel_settings.h"
 #include "common/ui/bitmap.h"
 #include "common/ui/ui.h"
+#include "panel/strips/button_budget.h"
 #include "panel/strips/link_path_probe.h"
 #include "panel/strips/panel_host.h"
 #include "panel/strips/strip_metrics.h"
@@ -29,6 +30,8 @@ struct StripEnv {
   const Bitmap* Folder1 = nullptr;
   // Set only while one link button is created; a creation tick skips then.
   bool LinkCreationBusy = false;
+  // The buttons every strip together may still make.
+  ButtonBudget Buttons{};
 };
 
 }  // namespace tessaro

@@ -37,6 +37,10 @@ void TGroupList::NewGroupClick(MenuItem&) {
       env_.ui.dialogs().InputBox(env_.host.PanelForm().caption(), env_.lang.MessageText(5), "").value_or(""));
   if (answer.empty()) return;
   TGroupBut* group = AddGroup(answer, answer);
+  if (!group) {  // the button limit: a group would not show
+    env_.host.TellButtonLimit();
+    return;
+  }
   ActivateGroup(group);
   group->Button->set_down(false);
   LastActiveGroup = group->Index;

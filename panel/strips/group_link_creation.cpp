@@ -44,6 +44,7 @@ void TGroupList::CreateAllLinks() {
         if (generation() != chain) return;
       }
     }
+    TellIfLimited();
     return;
   }
   if (!DelayedCreateTimer) {
@@ -75,6 +76,11 @@ void TGroupList::DelayedCreateTimerTick() {
   // All links exist (or the rest cannot be made): stop and lay out once.
   DelayedCreateTimer.reset();
   LayoutEverything();
+  TellIfLimited();
+}
+
+void TGroupList::TellIfLimited() {
+  if (env_.Buttons.Exhausted()) env_.host.TellButtonLimit();
 }
 
 void TGroupList::LayoutEverything() {

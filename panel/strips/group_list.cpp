@@ -12,6 +12,7 @@ TGroupList::TGroupList(StripEnv& env, std::function<void()> layoutFolderButtons)
 
 void TGroupList::Clear() {
   Active = nullptr;
+  HeldGroups.clear();
   TFlatButList::Clear();
 }
 
@@ -20,7 +21,7 @@ TGroupBut* TGroupList::Group(TFlatBut* node) const {
 }
 
 TGroupBut* TGroupList::AddGroup(const std::string& name, const std::string& hint) {
-  if (name.empty()) return nullptr;
+  if (name.empty() || !env_.Buttons.Take()) return nullptr;
   Paths.push_back(Cut255(hint));
   Names.push_back(Cut255(name));
   TFlatBut* const prev = Last();
@@ -115,8 +116,12 @@ void TGroupList::RestoreActiveGroup() {
 
 void TGroupList::LoadGroups(const StoredLists& lists) {
   for (const StoredGroup& stored : lists.groups) {
-    TGroupBut* group = AddGroup(stored.name, stored.hint);
-    if (!group) continue;
+    // Past the button limit a group is only held, to be saved again.
+    TGroupBut* group = HeldGroups.empty() ? AddGroup(stored.name, stored.hint) : nullptr;
+    if (!group) {
+      if (!stored.name.empty()) HeldGroups.push_back(stored);
+      continue;
+    }
     for (const ListEntry& link : stored.links) {
       group->Links->Names.push_back(Cut255(link.name));
       group->Links->Paths.push_back(Cut255(link.path));
@@ -135,6 +140,7 @@ std::vector<StoredGroup> TGroupList::StoredGroups() const {
     }
     groups.push_back(std::move(stored));
   }
+  groups.insert(groups.end(), HeldGroups.begin(), HeldGroups.end());
   return groups;
 }
 

@@ -64,6 +64,9 @@ class TGroupList : public TFlatButList {
   TGroupBut* Active = nullptr;
   // The group to activate at the next RestoreActiveGroup.
   std::int32_t LastActiveGroup = 0;
+  // The groups past the panel's button limit, in stored order: no button,
+  // saved after the others.
+  std::vector<StoredGroup> HeldGroups;
   // Exists while delayed link creation runs.
   std::unique_ptr<Timer> DelayedCreateTimer;
 
@@ -72,6 +75,8 @@ class TGroupList : public TFlatButList {
   void PlaceGroup(TFlatBut& node, const TFlatBut* prev);
   void DelayedCreateTimerTick();
   void LayoutEverything();
+  // Once every button that could be made exists.
+  void TellIfLimited();
 
   std::function<void()> layoutFolderButtons_;
   // Set while a tick of DelayedCreateTimer runs: the messages it lets run

@@ -11,7 +11,7 @@ namespace tessaro {
 
 TFlatBut* TFlatButList::AddLink(const std::string& name, const std::string& path) {
   const ScopedFlag busy(env_.LinkCreationBusy);
-  if (name.empty()) return nullptr;
+  if (name.empty() || !env_.Buttons.Take()) return nullptr;
   TFlatBut* const prev = Last();
   TFlatBut& node = Append(std::make_unique<TFlatBut>());
   ++Count;

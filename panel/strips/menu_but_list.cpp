@@ -47,7 +47,8 @@ void TMenuButList::AddShellFolders() {
   userKeys_.CloseRoot();
 
   for (std::size_t i = 0; i < ShellNames.size(); ++i) AddFolderButton(ShellNames[i], ShellDirs[i], true);
-  for (std::size_t i = 0; i < Names.size() && i < Paths.size(); ++i)
+  // User folders past the button limit keep their list entries, unseen.
+  for (std::size_t i = 0; i < Names.size() && i < Paths.size() && env_.Buttons.Take(); ++i)
     AddFolderButton(Names[i], Paths[i], false);
 }
 

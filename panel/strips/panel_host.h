@@ -25,6 +25,9 @@ class PanelHost {
   virtual void FormShow() = 0;
   // Shows the shell's context menu of path at the last context menu point.
   virtual void ShowItemProperties(const std::string& path) = 0;
+  // Link creation has ended with buttons left unmade: the panel's button
+  // limit was reached. The panel tells the person once.
+  virtual void TellButtonLimit() = 0;
 };
 
 }  // namespace tessaro

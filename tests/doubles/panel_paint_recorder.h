@@ -1,7 +1,8 @@
 #pragma once
 // A form peer that behaves like a window for the panel's slide and paint
-// tests: every size change repaints the form at once (as the window system
-// does while the panel slides), and the widths and drawings are recorded.
+// tests: as a real window, it paints when asked to, not by itself when its
+// size changes (the system would only queue a paint message for the next
+// message loop); the widths and drawings are recorded.
 
 #include <vector>
 
@@ -18,7 +19,7 @@ class PanelPaintRecorder : public FormPeer {
     if (change != ControlChange::Bounds || form_.width() == lastWidth_) return;
     lastWidth_ = form_.width();
     widths.push_back(lastWidth_);
-    Repaint();
+    surface.Resize(form_.width(), form_.height());
   }
   void Repaint() override {
     surface.Resize(form_.width(), form_.height());

@@ -24,7 +24,7 @@
 
 namespace tessaro {
 
-// Logs "save", "build", "show" and "properties <path>" in call order.
+// Logs "save", "build", "show", "properties <path>" and "limit" in call order.
 class StripsHost : public PanelHost {
  public:
   Form& PanelForm() override { return *form; }
@@ -38,6 +38,7 @@ class StripsHost : public PanelHost {
   }
   void FormShow() override { log.push_back("show"); }
   void ShowItemProperties(const std::string& path) override { log.push_back("properties " + path); }
+  void TellButtonLimit() override { log.push_back("limit"); }
 
   std::unique_ptr<Form> form;
   std::vector<std::string> log;

@@ -101,7 +101,8 @@ void HeadlessBitmap::SetSize(int width, int height) {
 
 bool HeadlessBitmap::LoadFromFile(const std::string& path) {
   const auto found = files_ ? files_->find(path) : PictureFiles::const_iterator{};
-  const bool loaded = files_ && found != files_->end();
+  // As the system decoder: a picture without pixels (0 x N) does not load.
+  const bool loaded = files_ && found != files_->end() && found->second.width > 0 && found->second.height > 0;
   canvas_.Resize(loaded ? found->second.width : 0, loaded ? found->second.height : 0);
   Changed();
   return loaded;

@@ -73,7 +73,8 @@ class HeadlessCanvas : public Canvas {
 };
 
 // The fake picture decoder: file path -> picture size. A headless bitmap
-// loads only these paths (as white pictures of that size).
+// loads only these paths (as white pictures of that size); a size with no
+// pixels stands for a file that exists but does not decode.
 using PictureFiles = std::map<std::string, Size>;
 
 class HeadlessBitmap : public Bitmap {

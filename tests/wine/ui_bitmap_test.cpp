@@ -100,6 +100,14 @@ TEST_F(BitmapWineTest, BadFilesLeaveItEmpty) {
   huge[18] = huge[22] = 0x60;
   huge[19] = huge[23] = 0xEA;
   EXPECT_FALSE(bitmap->LoadFromFile(Write("huge.bmp", huge)));
+  // Headers claiming 0 x 2 and 1 x 0 pixels: nothing to draw, so not loaded.
+  for (const std::size_t sizeField : {std::size_t{18}, std::size_t{22}}) {
+    std::vector<std::uint8_t> flat = MakeBmp({{0}, {0}});
+    flat[sizeField] = 0;
+    ASSERT_TRUE(bitmap->LoadFromFile(Write("ok.bmp", MakeBmp({{0, 0}}))));
+    EXPECT_FALSE(bitmap->LoadFromFile(Write("flat.bmp", flat))) << sizeField;
+    EXPECT_TRUE(bitmap->Empty()) << sizeField;
+  }
   EXPECT_TRUE(ui.LoadBitmapResource("NoSuchBitmap")->Empty());
 }
 
