@@ -95,9 +95,10 @@ $links
 157 727 175 745" "Work active with four links"
 
 # 1. A left click on the Run link starts its batch file.
+# The first start of a batch file in a fresh prefix can take seconds on a busy machine.
 wait_marker() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     [ -f "$MARKER" ] && return 0
     sleep 0.1
   done

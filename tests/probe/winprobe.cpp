@@ -13,6 +13,7 @@
 //   winprobe keys CLASS TITLE VK...        post key downs/ups (hex virtual keys) to the window
 //   winprobe taskbar CLASS TITLE           "button" if the window gets a taskbar button, else
 //                                          "none", then why: visible, owner visible, ex styles
+//   winprobe topmost CLASS TITLE           "topmost" if the window is stay-on-top, else "normal"
 //
 // CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
 
@@ -110,7 +111,7 @@ void PrintTaskbarButton(HWND window) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar ...\n");
+  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost ...\n");
   return 2;
 }
 
@@ -151,6 +152,8 @@ int wmain(int argc, wchar_t** argv) {
     return PrintControlText(window, argv[4]) ? 0 : 1;
   } else if (command == L"taskbar") {
     PrintTaskbarButton(window);
+  } else if (command == L"topmost") {
+    std::printf("%s\n", (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "topmost" : "normal");
   } else if (command == L"close") {
     PostMessageW(window, WM_CLOSE, 0, 0);
   } else if (command == L"keys") {

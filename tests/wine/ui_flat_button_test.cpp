@@ -55,7 +55,13 @@ TEST(FormWineTest, NoTaskbarButtonAndStayOnTopBothWays) {
   const int before = TaskbarButtons();
   auto form = ui.CreateForm({.caption = "Tessaro", .top = 700, .width = 300, .height = 40, .visible = true});
   const HWND window = Win32Ui::WindowOf(*form);
-  for (bool onTop : {true, false, true}) {
+  // A button with a hint brings the form's tooltip window, which must not
+  // keep the form out of the stay-on-top band.
+  const auto button = ui.CreateFlatButton(*form, [](FlatButton& b) {
+    b.set_hint("Programs");
+    b.SetBounds(10, 1, 80, 15);
+  });
+  for (bool onTop : {false, true, false, true}) {
     form->set_stay_on_top(onTop);
     EXPECT_EQ((GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, onTop);
     EXPECT_EQ(GetWindow(window, GW_OWNER), ui.app_window());

@@ -96,11 +96,15 @@ void Win32FormPeer::Closed() {
   PostMessageW(window_.get(), WM_NULL, 0, 0);
 }
 
+// The tooltip window is owned by the form's own (hidden) owner, not by the
+// form: Wine moves a form's owned popups along when it changes the form's
+// place among the windows, and with the stay-on-top tooltip just above it the
+// form then never enters the stay-on-top band. This peer frees the tooltip.
 HWND Win32FormPeer::Tooltip() {
   if (!tooltip_) {
     tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, window_.get(), nullptr,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, GetWindow(window_.get(), GW_OWNER), nullptr,
                                    GetModuleHandleW(nullptr), nullptr));
   }
   return tooltip_.get();
