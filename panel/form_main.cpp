@@ -32,13 +32,15 @@ TFormMain::TFormMain(PanelPlatform platform)
       ui_(platform_.ui),
       form_(ui_.CreateForm(DesignedForm())),
       shell_(platform_.shell, ui_.dialogs(), kTitle),
-      Lang1(platform_.langRegistry, platform_.codec) {
+      Lang1(platform_.langRegistry, platform_.codec),
+      IconTr_(ui_) {
   ui_.guard().set_title(kTitle);
   form_->set_on_paint([this](Form&, Canvas& canvas) { FormPaint(canvas); });
   form_->set_on_mouse_up([this](Control&, MouseButton button, ShiftState, int, int) { FormMouseUp(button); });
   form_->set_on_mouse_move([this](Form&, ShiftState, int, int) { FormMouseMove(); });
   form_->set_on_close([this](Form&) { FormClose(); });
   SetMenuHandlers();
+  SetUpTrayIcon();
   // A failure while the panel is created (the store unreadable, say) is shown
   // like any command's; the panel comes up with what it has.
   ui_.guard().Run([this] { FormCreate(); });
@@ -48,6 +50,22 @@ TFormMain::TFormMain(PanelPlatform platform)
 
 TFormMain::~TFormMain() = default;
 
+// As the panel comes up: shown at once, its picture and tooltip applied as
+// they are set; a left click opens the clipboard menu, a right click the
+// panel's popup menu.
+void TFormMain::SetUpTrayIcon() {
+  if (platform_.makeTrayPeer) IconTr_.AttachPeer(platform_.makeTrayPeer(IconTr_, *form_));
+  IconTr_.SetActive(true);
+  IconTr_.SetIcon("Tray");
+  IconTr_.SetToolTip("Tessaro: Click here to save clipboard");
+  IconTr_.set_on_click([this](TTrayIcon&) { IconTrClick(); });
+  IconTr_.SetPopupMenu(&menu_.PopupMenuConf);
+}
+
+void TFormMain::IconTrClick() {
+  notes_->IconTrClick();
+}
+
 void TFormMain::FormCreate() {
   // The folder link picture comes first: the strips draw with it. (The folder
   // strip keeps its own "Folder" picture for its menus.)
@@ -55,6 +73,9 @@ void TFormMain::FormCreate() {
   backgroundPicture_ = ui_.CreateBitmap();
   strips_ = platform_.makeStrips(StripContext{*this, ui_, shell_, Lang1, platform_.registry, settings_,
                                               metrics_, *folder1Bitmap_, PanelWindow()});
+  notes_ = std::make_unique<ClipboardNotes>(
+      ClipboardNotesContext{*this, ui_, shell_, Lang1, platform_.registry, settings_, platform_.clipboard,
+                            platform_.noteFiles, platform_.codec, PanelWindow()});
   SetUpLang();
   BuildPanel();
   form_->set_stay_on_top(menu_.MenuItemOnTop.checked());
@@ -75,7 +96,7 @@ void TFormMain::SetUpLang() {
     return;
   }
   menu_.ApplyCaptions(Lang1);
-  trayHint_ = "Tessaro: " + Lang1.CaptionText(18);
+  IconTr_.SetToolTip("Tessaro: " + Lang1.CaptionText(18));
 }
 
 // The client height of a panel without link rows, in 8 bits as stored.
@@ -91,10 +112,13 @@ void TFormMain::ApplyStoredSettings() {
   metrics_.MenuButWidth = settings_.MenuButWidth;
 }
 
+// A command whose dialog returned to a closed panel must not bring it back.
 void TFormMain::BuildPanel() {
+  if (form_->closed()) return;
   strips_->Clear();
   // A store without MenuButWidth yields the widest automatic width so far.
   settings_.MenuButWidth = metrics_.MaxMenuButWidth;
+  notes_->BuildClipboardMenu();
   LoadSettings(platform_.registry, settings_);
   ApplyStoredSettings();
   LoadStripLists();
@@ -114,6 +138,7 @@ void TFormMain::BuildPanel() {
   LoadBackground();
   metrics_.PanelTop = settings_.PanelTop;
   form_->set_top(settings_.PanelTop ? workArea_.top : workArea_.bottom - form_->height());
+  notes_->BuildClipboardHeader();
   // At start-up the stub shows as soon as its place is known: the buttons
   // made next lie beyond its 10 pixels until it opens.
   if (!form_->visible()) {
@@ -177,9 +202,11 @@ void TFormMain::FormPaint(Canvas& canvas) {
 
 // The strips and pictures stay until the panel itself goes: a close can
 // arrive while link creation lets messages run, and that code goes on using them.
+// The tray icon goes at once: a closed panel offers nothing.
 void TFormMain::FormClose() {
   SaveLoadedLists();
   autoHideTimer_.reset();
+  IconTr_.SetActive(false);
 }
 
 // An edit on the panel: after a failed list load it is not kept, and the

@@ -13,6 +13,8 @@
 #include "common/shell/shell.h"
 #include "common/store/panel_settings.h"
 #include "common/ui/ui.h"
+#include "panel/clipboard/clipboard_notes.h"
+#include "panel/components/tray_icon.h"
 #include "panel/panel_menu.h"
 #include "panel/panel_platform.h"
 #include "panel/panel_strips.h"
@@ -53,10 +55,14 @@ class TFormMain : public PanelHost {
   const Bitmap* BackgroundPicture() const { return backgroundPicture_.get(); }
   // Present from the first arming mouse move until it collapses the panel.
   Timer* AutoHideTimer() const { return autoHideTimer_.get(); }
+  TTrayIcon& IconTr() { return IconTr_; }
   // The tray icon's tooltip text.
-  const std::string& TrayHint() const { return trayHint_; }
+  const std::string& TrayHint() const { return IconTr_.ToolTip(); }
+  ClipboardNotes& notes() { return *notes_; }
 
  private:
+  void SetUpTrayIcon();
+  void IconTrClick();
   void FormCreate();
   void SetUpLang();
   void ApplyStoredSettings();
@@ -93,7 +99,7 @@ class TFormMain : public PanelHost {
   Shell shell_;
   TLang Lang1;
   PanelMenu menu_;
-  std::string trayHint_ = "Tessaro: Click here to save clipboard";
+  TTrayIcon IconTr_;
   PanelSettings settings_ = PanelDefaults();
   StripMetrics metrics_;
   Rect workArea_;
@@ -106,6 +112,7 @@ class TFormMain : public PanelHost {
   std::unique_ptr<Bitmap> folder1Bitmap_;
   std::unique_ptr<Bitmap> backgroundPicture_;
   std::unique_ptr<PanelStrips> strips_;
+  std::unique_ptr<ClipboardNotes> notes_;
   std::unique_ptr<Timer> autoHideTimer_;
 };
 

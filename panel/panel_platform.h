@@ -11,6 +11,9 @@
 #include "common/store/key_tree.h"
 #include "common/ui/form.h"
 #include "common/ui/ui.h"
+#include "panel/clipboard/clipboard_desktop.h"
+#include "panel/clipboard/note_files.h"
+#include "panel/components/tray_icon.h"
 #include "panel/panel_strips.h"
 
 namespace tessaro {
@@ -29,6 +32,11 @@ struct PanelPlatform {
   std::function<ShellWindow(const Form& form)> windowOf;
   // The application's hidden window, owner of the shell's item menus.
   ShellWindow applicationWindow = 0;
+  // The clipboard, clock, viewer and save dialog of the clipboard notes.
+  ClipboardDesktop& clipboard;
+  NoteFiles& noteFiles;
+  // The peer of the tray icon; form is the main window it brings forward.
+  std::function<std::unique_ptr<TrayIconPeer>(TTrayIcon& tray, const Form& form)> makeTrayPeer;
 };
 
 }  // namespace tessaro

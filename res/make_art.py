@@ -7,8 +7,8 @@ folder.bmp, folder1.bmp  13 x 13 folder glyphs of the folder menus, white
                          background (the transparent colour).
 tessaro.ico              program icon of both programs: a screen with a
                          panel of three tiles, 16, 32 and 48 pixels.
-tray.ico                 notification-area icon: a clipboard with a tile,
-                         16 and 32 pixels.
+tray.ico                 notification-area icon: a yellow and red bird with
+                         spread wings, 16 and 32 pixels.
 
 Pure Python: the shapes are drawn with 4 x 4 supersampling into RGBA
 pixels, and the files are assembled byte by byte.
@@ -182,19 +182,81 @@ def program_icon(size):
     return c.rgba_rows()
 
 
+def polygon(points):
+    """An inside test for a closed polygon (even-odd rule)."""
+
+    def inside(x, y):
+        hit = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+
+    return inside
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+def mirrored(points, axis):
+    return [(2 * axis - x, y) for x, y in reversed(points)]
+
+
+def outlined(c, colour, threshold=0.45):
+    """Gives every clear pixel that touches the drawing a dark rim, so the
+    shape stands out on light and dark taskbars alike."""
+    solid = [[a >= threshold for (_r, _g, _b, a) in row] for row in c.px]
+    n = c.size
+    for y in range(n):
+        for x in range(n):
+            if solid[y][x]:
+                continue
+            near = any(
+                0 <= x + dx < n and 0 <= y + dy < n and solid[y + dy][x + dx]
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+            )
+            if near:
+                r, g, b, a = c.px[y][x]
+                c.px[y][x] = (0.0, 0.0, 0.0, 0.0)
+                c._blend(x, y, colour, 1.0)
+                if a > 0:
+                    c._blend(x, y, (r, g, b), a)
+
+
+# The bird's colours.
+BIRD_YELLOW = (255, 210, 40)
+BIRD_RED = (222, 44, 32)
+BIRD_DARK_RED = (150, 18, 14)
+BIRD_BEAK = (255, 128, 0)
+BIRD_RIM = (70, 26, 6)
+
+
 def tray_icon(size):
-    """A clipboard whose page carries a tile and lines of text."""
-    u = size // 16
+    """A yellow and red bird with spread wings, seen from the front, drawn on
+    a 32-unit grid; at 16 pixels the same shapes stay bold enough to read."""
+    u = size / 32
     c = Canvas(size)
-    c.rounded_rect(2 * u, 2 * u, 14 * u, 16 * u, 1.5 * u if u > 1 else 0, (112, 70, 30))  # board
-    rect(c, 3 * u, 3 * u, 13 * u, 15 * u, (255, 255, 255))  # page
-    c.rounded_rect(5 * u, 0, 11 * u, 4 * u, u if u > 1 else 0, (150, 156, 166))  # clip
-    rect(c, 6 * u, u, 10 * u, 2 * u, (80, 86, 96))
-    rect(c, 4 * u, 5 * u, 8 * u, 9 * u, vertical((255, 200, 76), (236, 150, 28), 5 * u, 9 * u))
-    for y in (5.5, 7.5) if u > 1 else (5, 7):  # whole pixels at 16
-        rect(c, 9 * u, y * u, 12 * u, (y + 1) * u, (70, 120, 190))
-    rect(c, 4 * u, 11 * u, 12 * u, 12 * u, (70, 120, 190))
-    rect(c, 4 * u, 13 * u, 10 * u, 14 * u, (70, 120, 190))
+
+    def pts(points):
+        return [(x * u, y * u) for x, y in points]
+
+    left_wing = [(14, 13), (9, 9), (5, 5), (0.5, 3), (1.5, 8), (3, 11), (2.5, 14), (5.5, 15), (5, 18), (9, 18), (13, 21)]
+    tips = [(0.5, 3), (1.5, 8), (3, 11), (2.5, 14), (5.5, 15), (5, 18), (7, 18), (6, 14), (4, 9)]
+    for wing, colour in ((left_wing, BIRD_RED), (tips, BIRD_DARK_RED)):
+        c.shape(polygon(pts(wing)), colour)
+        c.shape(polygon(pts(mirrored(wing, 16))), colour)
+    c.shape(polygon(pts([(12.5, 23), (19.5, 23), (23, 31), (16, 28.5), (9, 31)])), BIRD_RED)  # tail
+    c.shape(ellipse(16 * u, 18 * u, 5.5 * u, 8 * u), BIRD_YELLOW)  # body
+    c.shape(ellipse(16 * u, 9 * u, 5 * u, 5 * u), BIRD_YELLOW)  # head
+    c.shape(polygon(pts([(14, 10.5), (18, 10.5), (16, 14.5)])), BIRD_BEAK)
+    if size >= 32:
+        for x in (13.8, 18.2):
+            c.shape(ellipse(x * u, 8.3 * u, 1.1 * u, 1.1 * u), BIRD_RIM)
+    else:  # one crisp pixel each, or the eyes blur into a band
+        for x in (6, 9):
+            c._blend(x, 4, BIRD_RIM, 1.0)
+    outlined(c, BIRD_RIM)
     return c.rgba_rows()
 
 

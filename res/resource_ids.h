@@ -3,5 +3,3 @@
 
 // The program icon (the first icon group, so the one the shell shows for the exe).
 #define IDI_TESSARO 1
-// The panel's notification-area icon.
-#define IDI_TRAY 2

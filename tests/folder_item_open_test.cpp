@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "tests/doubles/strips_world.h"
@@ -72,6 +73,25 @@ TEST_F(FolderItemOpenTest, FailureAddsMessageTwoForFoldersAndOneForFiles) {
     EXPECT_EQ(f.ui.dialogs_.boxes[1].title, "Tessaro");
   }
   EXPECT_EQ(Shows(), 2);
+}
+
+// The shell's error box lets messages run; a rebuild among them frees the
+// menu, and a close ends the command before our own box.
+TEST_F(FolderItemOpenTest, EntryFreedOrPanelClosedWhileTheShellRuns) {
+  f.platform.openResult = 2;  // file not found
+  auto owned = std::make_unique<MenuItem>();
+  owned->Add("Docs").set_hint("C:\\Docs\\");
+  f.platform.on_open = [&owned] { owned.reset(); };
+  OpenFolderMenuItem(owned->item(0), f.env);
+  ASSERT_EQ(f.ui.dialogs_.boxes.size(), 2u);
+  EXPECT_EQ(f.ui.dialogs_.boxes[1].text, "Cannot open folder C:\\Docs\\");
+  EXPECT_EQ(Shows(), 1);
+
+  f.ui.dialogs_.boxes.clear();
+  f.platform.on_open = [this] { f.host.form->Close(); };
+  OpenFolderMenuItem(menu.item(2), f.env);
+  EXPECT_EQ(f.ui.dialogs_.boxes.size(), 1u);  // the shell's own box only
+  EXPECT_EQ(Shows(), 1);
 }
 
 TEST_F(FolderItemOpenTest, ItemWithoutHintDoesNothing) {

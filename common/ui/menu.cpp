@@ -3,11 +3,15 @@
 namespace tessaro {
 
 MenuItem& MenuItem::Add(std::string caption) {
+  return Insert(items_.size(), std::move(caption));
+}
+
+MenuItem& MenuItem::Insert(std::size_t index, std::string caption) {
   auto item = std::make_unique<MenuItem>(std::move(caption));
   item->parent_ = this;
-  item->index_ = items_.size();
-  items_.push_back(std::move(item));
-  return *items_.back();
+  MenuItem& inserted = **items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+  for (std::size_t i = index; i < items_.size(); ++i) items_[i]->index_ = i;
+  return inserted;
 }
 
 void MenuItem::set_checked(bool checked) {

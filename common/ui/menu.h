@@ -28,6 +28,8 @@ class MenuItem {
 
   // Appends a child and answers it; the caption "-" makes a separator.
   MenuItem& Add(std::string caption);
+  // Inserts a child at index (at most count()) and answers it.
+  MenuItem& Insert(std::size_t index, std::string caption);
   // Destroys every child.
   void Clear() { items_.clear(); }
 

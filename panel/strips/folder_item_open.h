@@ -9,7 +9,8 @@
 
 namespace tessaro {
 
-// Opens item's hint, quoted; an item without a hint does nothing.
+// Opens item's hint, quoted; an item without a hint does nothing. The item
+// may be freed while the shell runs; it is not touched after that.
 void OpenFolderMenuItem(const MenuItem& item, StripEnv& env);
 
 }  // namespace tessaro

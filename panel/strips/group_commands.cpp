@@ -35,7 +35,7 @@ bool TGroupList::BuildContextMenu(TFlatBut& node) {
 void TGroupList::NewGroupClick(MenuItem&) {
   const std::string answer = Cut255(
       env_.ui.dialogs().InputBox(env_.host.PanelForm().caption(), env_.lang.MessageText(5), "").value_or(""));
-  if (answer.empty()) return;
+  if (answer.empty() || env_.host.PanelClosed()) return;
   TGroupBut* group = AddGroup(answer, answer);
   if (!group) {  // the button limit: a group would not show
     env_.host.TellButtonLimit();
@@ -58,7 +58,7 @@ void TGroupList::RenameClick(MenuItem& item) {
           .InputBox(env_.host.PanelForm().caption(), env_.lang.MessageText(4) + " " + Quoted(hint), hint)
           // A cancelled box answers its preset text.
           .value_or(hint));
-  if (answer.empty()) return;
+  if (answer.empty() || env_.host.PanelClosed()) return;
   if (tag < 0 || static_cast<std::size_t>(tag) >= Names.size() ||
       static_cast<std::size_t>(tag) >= Paths.size()) {
     return;
@@ -83,7 +83,7 @@ void TGroupList::DeleteClick(MenuItem& item) {
   const BoxAnswer answer =
       env_.ui.dialogs().MessageBox(env_.lang.MessageText(3) + " " + Quoted(item.hint()) + "?",
                                    env_.host.PanelForm().caption(), BoxIcon::Question, BoxButtons::YesNo);
-  if (answer != BoxAnswer::Yes) return;
+  if (answer != BoxAnswer::Yes || env_.host.PanelClosed()) return;
   if (tag < 0) return;
   if (Active && Active->Index == tag) Active = nullptr;
   DeleteButton(tag, tag);

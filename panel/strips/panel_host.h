@@ -15,6 +15,9 @@ class PanelHost {
   // The panel window: parent of every button, owner of its client height and
   // top; its caption titles input boxes, its left and top place popup menus.
   virtual Form& PanelForm() = 0;
+  // A dialog, menu or started program lets messages run, and one of them may
+  // close the panel: a command goes on after it only while this is false.
+  bool PanelClosed() { return PanelForm().closed(); }
 
   // The panel's full save of lists and flags.
   virtual void SaveLists() = 0;

@@ -10,6 +10,9 @@
 #include "common/shell/win32/win32_shell_platform.h"
 #include "common/store/win32/registry_key_tree.h"
 #include "common/ui/win32/win32_ui.h"
+#include "panel/clipboard/win32/win32_clipboard_desktop.h"
+#include "panel/clipboard/win32/win32_note_files.h"
+#include "panel/components/win32/win32_tray_icon.h"
 #include "panel/form_main.h"
 #include "panel/strip_set.h"
 #include "panel/strips/win32/folder_collation.h"
@@ -36,6 +39,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Win32FolderLister folders;
   Win32NameCollation collation;
   const StripPlatform stripPlatform{paths, folders, collation};
+  HWND panelWindow = nullptr;
+  Win32ClipboardDesktop clipboard([&panelWindow] { return panelWindow; });
+  Win32NoteFiles noteFiles;
 
   TFormMain panel(PanelPlatform{
       .ui = ui,
@@ -48,7 +54,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
           [&stripPlatform](const StripContext& context) { return MakeStripSet(context, stripPlatform); },
       .windowOf = NativeWindow,
       .applicationWindow = reinterpret_cast<ShellWindow>(ui.app_window()),
+      .clipboard = clipboard,
+      .noteFiles = noteFiles,
+      .makeTrayPeer =
+          [](TTrayIcon& tray, const Form& form) {
+            return std::make_unique<Win32TrayIconPeer>(tray, Win32Ui::WindowOf(form));
+          },
   });
+  panelWindow = Win32Ui::WindowOf(panel.form());
   ui.application().Run(panel.form());
   return 0;
 }

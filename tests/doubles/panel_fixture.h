@@ -11,12 +11,15 @@
 #include <string>
 
 #include "panel/form_main.h"
+#include "tests/doubles/clipboard_fake_desktop.h"
 #include "tests/doubles/fake_lang_registry.h"
 #include "tests/doubles/latin1_codec.h"
 #include "tests/doubles/memory_key_tree.h"
+#include "tests/doubles/note_local_files.h"
 #include "tests/doubles/panel_fake_strips.h"
 #include "tests/doubles/recording_key_tree.h"
 #include "tests/doubles/shell_fake_platform.h"
+#include "tests/doubles/tray_recording_peer.h"
 #include "tests/doubles/ui_headless.h"
 
 namespace tessaro {
@@ -36,6 +39,10 @@ struct PanelFixture {
         .makeStrips = makeStrips,
         .windowOf = [](const Form&) -> ShellWindow { return 77; },
         .applicationWindow = 99,
+        .clipboard = clipboard,
+        .noteFiles = noteFiles,
+        .makeTrayPeer = [this](TTrayIcon&,
+                               const Form&) { return std::make_unique<RecordingTrayPeer>(trayLog); },
     });
   }
 
@@ -58,6 +65,10 @@ struct PanelFixture {
   FakeLangRegistry langRegistry;
   Latin1Codec codec;
   std::string programDir = PackDir();
+  FakeClipboardDesktop clipboard;
+  LocalNoteFiles noteFiles;
+  // What the tray icon asked of the shell, in order.
+  std::vector<std::string> trayLog;
   // The fake strips unless a test hands in others (then strips stays null).
   PanelFakeStrips* strips = nullptr;
   StripFactory makeStrips = [this](const StripContext& context) {

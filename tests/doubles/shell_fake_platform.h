@@ -2,6 +2,7 @@
 // A ShellPlatform double: answers scripted results and records every call in
 // one log, so tests can check what was asked and in which order.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ class ShellFakePlatform : public ShellPlatform {
   std::intptr_t Open(const ShellOpenRequest& request) override {
     opens.push_back(request);
     log.push_back("open");
+    if (on_open) on_open();
     return openResult;
   }
 
@@ -43,6 +45,8 @@ class ShellFakePlatform : public ShellPlatform {
   bool processCreated = true;
   std::optional<int> iconSize;
   bool menuResult = false;
+  // Runs inside Open, as messages handled while the shell works.
+  std::function<void()> on_open;
 
   // What was asked.
   std::vector<ShellOpenRequest> opens;

@@ -14,6 +14,10 @@
 //   winprobe taskbar CLASS TITLE           "button" if the window gets a taskbar button, else
 //                                          "none", then why: visible, owner visible, ex styles
 //   winprobe topmost CLASS TITLE           "topmost" if the window is stay-on-top, else "normal"
+//   winprobe clip TEXT                     put TEXT on the clipboard as plain text (CF_TEXT,
+//                                          in the ANSI code page; "\n" in TEXT is CR LF)
+//   winprobe holdclip SECONDS              keep the clipboard open that long, as another
+//                                          program reading it would
 //
 // CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
 
@@ -23,6 +27,8 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+
+#include "tests/probe/clipboard_put.h"
 
 namespace {
 
@@ -110,8 +116,27 @@ void PrintTaskbarButton(HWND window) {
               button ? "button" : "none", visible, owner ? "yes" : "no", ownerVisible, appWindow, toolWindow);
 }
 
+// The text in the ANSI code page on the clipboard.
+bool SetClipboardText(const wchar_t* arg) {
+  std::wstring text;
+  for (const wchar_t* c = arg; *c; ++c) {
+    if (c[0] == L'\\' && c[1] == L'n') {
+      text += L"\r\n";
+      ++c;
+    } else {
+      text += *c;
+    }
+  }
+  const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string ansi(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi.data(), size, nullptr, nullptr);
+  ansi.resize(ansi.size() - 1);  // the closing NUL
+  return tessaro::PutClipboardText(ansi);
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost ...\n");
+  std::fprintf(stderr,
+               "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost|clip|holdclip ...\n");
   return 2;
 }
 
@@ -120,6 +145,15 @@ int Usage() {
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return Usage();
   const std::wstring command = argv[1];
+  if (command == L"clip") return SetClipboardText(argv[2]) ? 0 : 1;
+  if (command == L"holdclip") {
+    if (!OpenClipboard(nullptr)) return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(_wtof(argv[2]) * 1000));
+    CloseClipboard();
+    return 0;
+  }
   if (command == L"menu") {
     HWND menu = WaitFor(L"#32768", L"*", _wtof(argv[2]));
     if (!menu || !IsWindowVisible(menu)) return 1;

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+#include <iterator>
+
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/gdi_canvas.h"
@@ -90,9 +93,25 @@ void Win32FormPeer::SetFocus() {
   ::SetFocus(window_.get());
 }
 
+namespace {
+
+// A box or dialog the form owns is asked to close as if cancelled, so the
+// command waiting in it returns and the program can end.
+BOOL CALLBACK CloseOwnedDialog(HWND window, LPARAM owner) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && std::wcscmp(name, L"#32770") == 0) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 // Hidden already (the form turned invisible); the message wakes a message
 // loop waiting for the main form to close.
 void Win32FormPeer::Closed() {
+  EnumThreadWindows(GetCurrentThreadId(), &CloseOwnedDialog, reinterpret_cast<LPARAM>(window_.get()));
   PostMessageW(window_.get(), WM_NULL, 0, 0);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The texts a capture writes around the clipboard text, built from the
+// clipboard settings (UTF-8; the capture converts them to the note file's
+// ANSI bytes).
+
+#include <cstddef>
+#include <string>
+
+#include "common/store/panel_settings.h"
+
+namespace tessaro {
+
+// Rule runs and the header's title line are held in 255-character fields.
+inline constexpr std::size_t kHeaderFieldChars = 255;
+
+// ClipboardHeader: rule, title and rule, each ended by CR LF.
+std::string BuildClipboardHeader(const PanelSettings& settings);
+// What a capture writes before its time stamp into an existing file: a
+// blank, two line ends, the divider rule and two line ends.
+std::string DividerBlock(const PanelSettings& settings);
+// The size of the buffer a capture reads the clipboard text through.
+std::size_t CaptureBufferSize(const PanelSettings& settings);
+
+}  // namespace tessaro

@@ -1,0 +1,106 @@
+#include "panel/clipboard/win32/win32_clipboard_desktop.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "common/base/win32/wide.h"
+#include "common/store/win32/key_handle.h"
+#include "common/store/win32/registry_text.h"
+
+namespace tessaro {
+namespace {
+
+// Holds the clipboard open for one read.
+class OpenedClipboard {
+ public:
+  OpenedClipboard() : open_(OpenClipboard(nullptr) != FALSE) {}
+  ~OpenedClipboard() {
+    if (open_) CloseClipboard();
+  }
+  OpenedClipboard(const OpenedClipboard&) = delete;
+  OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+  bool open() const { return open_; }
+
+ private:
+  bool open_;
+};
+
+// A locked global memory block, unlocked at the end of its scope.
+class LockedGlobal {
+ public:
+  explicit LockedGlobal(HGLOBAL global) : global_(global), data_(global ? GlobalLock(global) : nullptr) {}
+  ~LockedGlobal() {
+    if (data_) GlobalUnlock(global_);
+  }
+  LockedGlobal(const LockedGlobal&) = delete;
+  LockedGlobal& operator=(const LockedGlobal&) = delete;
+  const char* data() const { return static_cast<const char*>(data_); }
+  std::size_t size() const { return data_ ? GlobalSize(global_) : 0; }
+
+ private:
+  HGLOBAL global_;
+  void* data_;
+};
+
+std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {
+  wchar_t text[128] = {};
+  if (date) {
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &now, nullptr, text,
+                   static_cast<int>(std::size(text)));
+  } else {
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &now, nullptr, text, static_cast<int>(std::size(text)));
+  }
+  return text;
+}
+
+}  // namespace
+
+bool Win32ClipboardDesktop::HasText() {
+  return IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+}
+
+// Only what is taken is copied: the block is read no further than its own
+// size, its first NUL or the buffer, whichever comes first.
+std::string Win32ClipboardDesktop::ReadText(std::size_t bufferSize) {
+  const OpenedClipboard clipboard;
+  if (!clipboard.open()) return {};
+  const LockedGlobal text(GetClipboardData(CF_TEXT));
+  if (!text.data()) return {};
+  const std::size_t limit = std::min(text.size(), bufferSize > 0 ? bufferSize - 1 : 0);
+  const void* end = std::memchr(text.data(), '\0', limit);
+  return std::string(text.data(), end ? static_cast<const char*>(end) - text.data() : limit);
+}
+
+RegionalNow Win32ClipboardDesktop::Now() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {FromWide(FormattedNow(now, true)), FromWide(FormattedNow(now, false))};
+}
+
+std::string Win32ClipboardDesktop::ViewerCommand() {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L"QuickView\\shell\\open\\command", 0, KEY_QUERY_VALUE, &opened) !=
+      ERROR_SUCCESS) {
+    return {};
+  }
+  const KeyHandle key(opened);
+  const StoredValue value = QueryText(key.get(), L"");
+  return value.state == ValueState::kText ? value.text : std::string();
+}
+
+std::optional<std::string> Win32ClipboardDesktop::AskSaveName(bool askOverwrite) {
+  std::vector<wchar_t> name(32768, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner_ ? owner_() : nullptr;
+  dialog.lpstrFile = name.data();
+  dialog.nMaxFile = static_cast<DWORD>(name.size());
+  dialog.Flags = OFN_NOCHANGEDIR | OFN_CREATEPROMPT | OFN_EXPLORER | (askOverwrite ? OFN_OVERWRITEPROMPT : 0);
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  return FromWide(name.data());
+}
+
+}  // namespace tessaro

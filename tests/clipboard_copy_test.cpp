@@ -1,0 +1,71 @@
+// CopyFileKeepDate on real files: what it refuses, and that a copy is whole
+// across chunk boundaries with the source's date and attributes.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "panel/clipboard/copy_file_keep_date.h"
+#include "tests/doubles/folder_temp_tree.h"
+#include "tests/doubles/note_local_files.h"
+
+namespace tessaro {
+namespace {
+
+std::string Bytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+TEST(ClipboardCopyTest, CopiesWholeAcrossChunksWithDateAndAttributes) {
+  FolderTempTree dir;
+  LocalNoteFiles files;
+  for (const std::size_t size : {0u, 1u, 2047u, 2048u, 2049u, 4096u, 100000u}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    const std::string source = dir.Write("source.txt", bytes);
+    const auto stamp = std::filesystem::last_write_time(source) - std::chrono::hours(48);
+    std::filesystem::last_write_time(source, stamp);
+    files.SetAttributes(source, 0x21);
+    const std::string target = dir.Write("target.txt", "older and longer content than some sources");
+    ASSERT_TRUE(CopyFileKeepDate(files, source, target)) << size;
+    EXPECT_EQ(Bytes(target), bytes) << size;
+    EXPECT_EQ(std::filesystem::last_write_time(target), stamp) << size;
+    EXPECT_EQ(files.AttributesOf(target), 0x21u) << size;
+    EXPECT_EQ(files.open_files, 0);
+    files.SetAttributes(target, LocalNoteFiles::kNormal);  // writable for the next round
+  }
+}
+
+TEST(ClipboardCopyTest, RefusalsLeaveTheSourceWhole) {
+  FolderTempTree dir;
+  LocalNoteFiles files;
+  const std::string source = dir.Write("notes.txt", "keep me");
+  const std::string readOnly = dir.Write("ro.txt", "ro");
+  files.SetAttributes(readOnly, LocalNoteFiles::kReadOnly);
+  const struct {
+    std::string source;
+    std::string target;
+  } cases[] = {
+      {source, source},                              // the same spelling
+      {source, dir.Dir() + "./notes.txt"},           // the same file, held exclusively
+      {dir.Dir() + "missing.txt", dir.Dir() + "t"},  // no source
+      {source, dir.Dir() + "no/such/folder.txt"},    // target cannot be created
+      {source, readOnly},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(CopyFileKeepDate(files, c.source, c.target)) << c.target;
+    EXPECT_EQ(Bytes(source), "keep me") << c.target;
+    EXPECT_EQ(files.open_files, 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.Dir() + "t"));
+  EXPECT_EQ(Bytes(readOnly), "ro");
+}
+
+}  // namespace
+}  // namespace tessaro

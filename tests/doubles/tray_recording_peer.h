@@ -1,0 +1,32 @@
+#pragma once
+// A TrayIconPeer double: records every shell call with the record it would
+// pass ("add icon|tip", "modify ...", "delete ..."), the posted tooltip
+// refreshes and the foreground switches; the shell's answer is settable.
+
+#include <string>
+#include <vector>
+
+#include "panel/components/tray_icon.h"
+
+namespace tessaro {
+
+class RecordingTrayPeer : public TrayIconPeer {
+ public:
+  explicit RecordingTrayPeer(std::vector<std::string>& log) : log_(log) {}
+  bool Notify(TrayAction action, const TrayNotifyData& data) override {
+    const char* name = action == TrayAction::Add      ? "add "
+                       : action == TrayAction::Modify ? "modify "
+                                                      : "delete ";
+    log_.push_back(name + data.icon + "|" + data.toolTip);
+    return shell_answer;
+  }
+  void PostRefreshTip() override { log_.push_back("post refresh"); }
+  void ForegroundMainWindow() override { log_.push_back("foreground"); }
+
+  bool shell_answer = true;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+}  // namespace tessaro
