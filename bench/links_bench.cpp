@@ -64,6 +64,7 @@ class MeteredApplication : public Application {
     meter_.Mark();
   }
   void HideTaskbarButton() override { real_.HideTaskbarButton(); }
+  void BringToFront() override { real_.BringToFront(); }
 
  private:
   Application& real_;

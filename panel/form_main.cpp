@@ -33,7 +33,8 @@ TFormMain::TFormMain(PanelPlatform platform)
       form_(ui_.CreateForm(DesignedForm())),
       shell_(platform_.shell, ui_.dialogs(), kTitle),
       Lang1(platform_.langRegistry, platform_.codec),
-      IconTr_(ui_) {
+      IconTr_(ui_),
+      FileDrag1(*form_) {
   ui_.guard().set_title(kTitle);
   form_->set_on_paint([this](Form&, Canvas& canvas) { FormPaint(canvas); });
   form_->set_on_mouse_up([this](Control&, MouseButton button, ShiftState, int, int) { FormMouseUp(button); });
@@ -41,6 +42,8 @@ TFormMain::TFormMain(PanelPlatform platform)
   form_->set_on_close([this](Form&) { FormClose(); });
   SetMenuHandlers();
   SetUpTrayIcon();
+  FileDrag1.SetOnDrop([this](TFileDrag& drag) { FileDrag1Drop(drag); });
+  FileDrag1.SetEnableDrop(true);
   // A failure while the panel is created (the store unreadable, say) is shown
   // like any command's; the panel comes up with what it has.
   ui_.guard().Run([this] { FormCreate(); });

@@ -14,6 +14,7 @@
 #include "common/store/panel_settings.h"
 #include "common/ui/ui.h"
 #include "panel/clipboard/clipboard_notes.h"
+#include "panel/components/file_drag.h"
 #include "panel/components/tray_icon.h"
 #include "panel/panel_menu.h"
 #include "panel/panel_platform.h"
@@ -56,6 +57,7 @@ class TFormMain : public PanelHost {
   // Present from the first arming mouse move until it collapses the panel.
   Timer* AutoHideTimer() const { return autoHideTimer_.get(); }
   TTrayIcon& IconTr() { return IconTr_; }
+  TFileDrag& FileDrag() { return FileDrag1; }
   // The tray icon's tooltip text.
   const std::string& TrayHint() const { return IconTr_.ToolTip(); }
   ClipboardNotes& notes() { return *notes_; }
@@ -75,6 +77,9 @@ class TFormMain : public PanelHost {
   void FormClose();
   void FormMouseUp(MouseButton button);
   void FormMouseMove();
+  void FileDrag1Drop(const TFileDrag& drag);
+  // The folder question of a drop; true when the folder becomes a link.
+  bool DroppedFolder(const std::string& fullName, const std::string& nameOnly);
   void AutoHideTimerTick();
 
   // Menu commands.
@@ -100,6 +105,7 @@ class TFormMain : public PanelHost {
   TLang Lang1;
   PanelMenu menu_;
   TTrayIcon IconTr_;
+  TFileDrag FileDrag1;
   PanelSettings settings_ = PanelDefaults();
   StripMetrics metrics_;
   Rect workArea_;

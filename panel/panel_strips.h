@@ -40,6 +40,15 @@ class PanelStrips {
   virtual void LayoutFolderButtons() = 0;
   virtual void LayoutAllLinks() = 0;
 
+  // Dropped files and folders.
+  virtual bool IsFolder(const std::string& path) = 0;
+  // Appends a user folder and makes its button.
+  virtual void AddUserFolder(const std::string& caption, const std::string& path) = 0;
+  // Appends a link to the active group's lists only (CreateAllLinks makes its
+  // button, in step with the lists); false, and nothing appended, when no
+  // group is active.
+  virtual bool AppendLinkToActiveGroup(const std::string& name, const std::string& path) = 0;
+
   // The lists as the strips hold them now, for the panel's full save.
   virtual StoredLists Lists() const = 0;
   // The active group's number, when a group is active.

@@ -32,6 +32,21 @@ void StripSet::SetLists(const StoredLists& lists) {
   groups_.LoadGroups(lists);
 }
 
+// Past the button limit the folder is only listed, as at a rebuild.
+void StripSet::AddUserFolder(const std::string& caption, const std::string& path) {
+  folders_.Names.push_back(caption);
+  folders_.Paths.push_back(path);
+  if (env_.Buttons.Take()) folders_.AddFolderButton(caption, path, false);
+}
+
+bool StripSet::AppendLinkToActiveGroup(const std::string& name, const std::string& path) {
+  if (!groups_.Active) return false;
+  TFlatButList& links = *groups_.Active->Links;
+  links.Names.push_back(name);
+  links.Paths.push_back(path);
+  return true;
+}
+
 StoredLists StripSet::Lists() const {
   StoredLists lists;
   for (std::size_t i = 0; i < folders_.Names.size() && i < folders_.Paths.size(); ++i) {

@@ -15,6 +15,8 @@ class Application {
   // Hides the application window's taskbar button again (after dialogs and
   // started programs).
   virtual void HideTaskbarButton() = 0;
+  // Brings the program's most recently active window to the foreground.
+  virtual void BringToFront() = 0;
 };
 
 }  // namespace tessaro

@@ -68,9 +68,21 @@ void Form::RaiseMouseMove(ShiftState shift, int x, int y) {
   guard().Run([&] { handler(*this, shift, x, y); });
 }
 
+void Form::RaiseDrop(const std::vector<std::string>& names) {
+  if (!onDrop_ || !acceptDrops_) return;
+  DropHandler handler = onDrop_;
+  guard().Run([&] { handler(*this, names); });
+}
+
+void Form::set_accept_drops(bool accept) {
+  acceptDrops_ = accept;
+  if (formPeer_) formPeer_->AcceptDrops(accept);
+}
+
 void Form::AttachFormPeer(std::unique_ptr<FormPeer> peer) {
   formPeer_ = peer.get();
   AttachPeer(std::move(peer));
+  if (acceptDrops_) formPeer_->AcceptDrops(true);
 }
 
 }  // namespace tessaro

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/ui/canvas.h"
@@ -35,6 +36,8 @@ class FormPeer : public ControlPeer {
   // Off: changes to the form's buttons are not drawn. On: the form and its
   // buttons are drawn again, whole.
   virtual void SetRedraw(bool redraw) = 0;
+  // Whether files dropped on the form reach it.
+  virtual void AcceptDrops(bool accept) = 0;
 };
 
 class Form : public Control {
@@ -42,6 +45,8 @@ class Form : public Control {
   using PaintHandler = std::function<void(Form& sender, Canvas& canvas)>;
   using MouseMoveHandler = std::function<void(Form& sender, ShiftState shift, int x, int y)>;
   using CloseHandler = std::function<void(Form& sender)>;
+  // The full names of the files and folders of one drop, in delivery order.
+  using DropHandler = std::function<void(Form& sender, const std::vector<std::string>& names)>;
 
   Form(const FormArgs& args, CommandGuard& guard);
   ~Form() override;
@@ -55,6 +60,9 @@ class Form : public Control {
   void set_on_paint(PaintHandler handler) { onPaint_ = std::move(handler); }
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
   void set_on_close(CloseHandler handler) { onClose_ = std::move(handler); }
+  void set_on_drop(DropHandler handler) { onDrop_ = std::move(handler); }
+  bool accept_drops() const { return acceptDrops_; }
+  void set_accept_drops(bool accept);
 
   void Repaint();
   void SetFocus();
@@ -72,6 +80,7 @@ class Form : public Control {
   // Events, raised by the backend or a test, through the command guard.
   void RaisePaint(Canvas& canvas);
   void RaiseMouseMove(ShiftState shift, int x, int y);
+  void RaiseDrop(const std::vector<std::string>& names);
 
   // The flat buttons on this form, in creation order.
   const std::vector<FlatButton*>& buttons() const { return buttons_; }
@@ -86,10 +95,12 @@ class Form : public Control {
   Color color_;
   bool stayOnTop_;
   bool closed_ = false;
+  bool acceptDrops_ = false;
   int updates_ = 0;
   PaintHandler onPaint_;
   MouseMoveHandler onMouseMove_;
   CloseHandler onClose_;
+  DropHandler onDrop_;
 };
 
 // Holds a form's drawing back for one scope (BeginUpdate ... EndUpdate).

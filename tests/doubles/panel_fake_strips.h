@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ class PanelFakeStrips : public PanelStrips {
   void LayoutFolderButtons() override { Log("LayoutFolderButtons"); }
   void LayoutAllLinks() override { Log("LayoutAllLinks"); }
 
+  bool IsFolder(const std::string& path) override { return folders.count(path) > 0; }
+  void AddUserFolder(const std::string& caption, const std::string& path) override {
+    lists_.folders.push_back({caption, path});
+    Log("AddUserFolder");
+  }
+  bool AppendLinkToActiveGroup(const std::string& name, const std::string& path) override {
+    if (!active_) return false;
+    lists_.groups[static_cast<std::size_t>(*active_)].links.push_back({name, path});
+    return true;
+  }
   StoredLists Lists() const override { return lists_; }
   std::optional<std::int32_t> ActiveGroup() const override { return active_; }
   std::int32_t LastActiveGroup() const override { return lists_.lastActiveGroup; }
@@ -48,6 +59,8 @@ class PanelFakeStrips : public PanelStrips {
   // as real strips would.
   StripContext context;
   std::vector<std::string> calls;
+  // The paths that are folders.
+  std::set<std::string> folders;
   std::function<void(const std::string& call)> on_call;
 
  private:

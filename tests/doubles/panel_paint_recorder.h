@@ -30,6 +30,7 @@ class PanelPaintRecorder : public FormPeer {
   void SetFocus() override {}
   void Closed() override {}
   void SetRedraw(bool) override {}
+  void AcceptDrops(bool) override {}
 
   // The drawings made so far of one kind.
   int Count(CanvasOp::Kind kind) const {

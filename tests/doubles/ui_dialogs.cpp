@@ -7,6 +7,7 @@ namespace tessaro {
 BoxAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::string& title, BoxIcon icon,
                                       BoxButtons buttons) {
   boxes.push_back({text, title, icon, buttons});
+  if (on_message_box) on_message_box();
   if (!box_answers.empty()) {
     const BoxAnswer answer = box_answers.front();
     box_answers.pop_front();

@@ -4,6 +4,7 @@
 // without a scripted answer fails the test.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class ScriptedDialogs : public Dialogs {
   // Answers still to give, in order.
   std::deque<BoxAnswer> box_answers;
   std::deque<std::optional<std::string>> input_answers;
+  // Runs while a message box is open, as messages arriving then would.
+  std::function<void()> on_message_box;
 };
 
 }  // namespace tessaro

@@ -36,10 +36,12 @@ class HeadlessApplication : public Application {
   void Run(Form& mainForm) override { main_form = &mainForm; }
   void ProcessMessages() override;
   void HideTaskbarButton() override { ++taskbar_hides; }
+  void BringToFront() override { ++brought_to_front; }
 
   Form* main_form = nullptr;
   int process_messages_calls = 0;
   int taskbar_hides = 0;
+  int brought_to_front = 0;
   // Runs inside every ProcessMessages, to simulate messages arriving then.
   std::function<void()> on_process_messages;
 };
@@ -55,12 +57,14 @@ class HeadlessFormPeer : public FormPeer {
   void SetFocus() override { ++focus_calls; }
   void Closed() override { ++close_calls; }
   void SetRedraw(bool redraw) override { redraw_calls.push_back(redraw); }
+  void AcceptDrops(bool accept) override { accepts_drops = accept; }
 
   HeadlessCanvas surface;
   std::vector<bool> redraw_calls;
   int repaints = 0;
   int focus_calls = 0;
   int close_calls = 0;
+  bool accepts_drops = false;
 
  private:
   Form& form_;

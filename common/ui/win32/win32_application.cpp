@@ -29,4 +29,9 @@ void Win32Application::HideTaskbarButton() {
   ShowWindow(window_.hwnd(), SW_HIDE);
 }
 
+// Every window of the program is owned by the application window.
+void Win32Application::BringToFront() {
+  SetForegroundWindow(GetLastActivePopup(window_.hwnd()));
+}
+
 }  // namespace tessaro

@@ -14,6 +14,7 @@ class Win32Application : public Application {
   void Run(Form& mainForm) override;
   void ProcessMessages() override;
   void HideTaskbarButton() override;
+  void BringToFront() override;
 
  private:
   AppWindow& window_;

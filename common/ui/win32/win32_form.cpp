@@ -7,6 +7,7 @@
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
+#include "common/ui/win32/dropped_files.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/window_class.h"
@@ -23,6 +24,7 @@ Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(f
 }
 
 Win32FormPeer::~Win32FormPeer() {
+  dropTarget_.reset();
   tooltip_.reset();
   if (window_) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
 }
@@ -83,6 +85,25 @@ void Win32FormPeer::SetRedraw(bool redraw) {
   redrawOff_ = false;
   SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// Drops come both ways: the system's dropped-files message from the file
+// manager, and OLE, through which drags from other programs reach a window.
+void Win32FormPeer::AcceptDrops(bool accept) {
+  DragAcceptFiles(window_.get(), accept);
+  if (!accept) {
+    dropTarget_.reset();
+  } else if (!dropTarget_) {
+    dropTarget_ = std::make_unique<DropTargetRegistration>(
+        window_.get(), [this](const std::vector<std::string>& names) { QueueDrop(names); });
+  }
+}
+
+// The boxes a drop may ask must not run inside the drag source's loop, which
+// waits for the drop to return.
+void Win32FormPeer::QueueDrop(const std::vector<std::string>& names) {
+  queuedDrops_.push_back(names);
+  PostMessageW(window_.get(), kQueuedDropMessage, 0, 0);
 }
 
 void Win32FormPeer::Repaint() {
@@ -165,8 +186,23 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case kGetTooltipMessage:
       return reinterpret_cast<LRESULT>(Tooltip());
+    case WM_DROPFILES: {
+      const auto drop = reinterpret_cast<HDROP>(wParam);
+      const std::vector<std::string> names = DroppedFileNames(drop);
+      DragFinish(drop);
+      form_.RaiseDrop(names);
+      return 0;
+    }
+    case kQueuedDropMessage:
+      if (!queuedDrops_.empty()) {
+        const std::vector<std::string> names = std::move(queuedDrops_.front());
+        queuedDrops_.pop_front();
+        form_.RaiseDrop(names);
+      }
+      return 0;
     case WM_NCDESTROY:
       // Destroyed from outside (its owner went first): the handles are gone.
+      dropTarget_.reset();
       tooltip_.release();
       window_.release();
       break;

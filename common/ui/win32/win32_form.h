@@ -5,14 +5,22 @@
 
 #include <windows.h>
 
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "common/base/win32/handle.h"
 #include "common/ui/form.h"
+#include "common/ui/win32/file_drop_target.h"
 #include "common/ui/win32/font_cache.h"
 
 namespace tessaro {
 
 // Sent to a form window: answers its tooltip control, created on first use.
 inline constexpr UINT kGetTooltipMessage = WM_APP + 1;
+// Posted to a form window: handle the oldest queued OLE drop.
+inline constexpr UINT kQueuedDropMessage = WM_APP + 2;
 
 class Win32FormPeer : public FormPeer {
  public:
@@ -24,6 +32,7 @@ class Win32FormPeer : public FormPeer {
   void SetFocus() override;
   void Closed() override;
   void SetRedraw(bool redraw) override;
+  void AcceptDrops(bool accept) override;
 
   HWND hwnd() const { return window_.get(); }
 
@@ -34,6 +43,8 @@ class Win32FormPeer : public FormPeer {
   // The form's surface: background colour and paint handler.
   void PaintSurface(HDC dc);
   HWND Tooltip();
+  // An OLE drop, handled once the drag source's loop has ended.
+  void QueueDrop(const std::vector<std::string>& names);
 
   Form& form_;
   FontCache& fonts_;
@@ -42,6 +53,8 @@ class Win32FormPeer : public FormPeer {
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
   bool redrawOff_ = false;
+  std::unique_ptr<DropTargetRegistration> dropTarget_;
+  std::deque<std::vector<std::string>> queuedDrops_;
 };
 
 }  // namespace tessaro
