@@ -1,5 +1,5 @@
 // Capture benchmark: appending the clipboard text to a 10 MB note file
-// against appending it to an empty one, through the real clipboard and file
+// against appending it to one that started empty, through the real clipboard and file
 // functions. An append that read or rewrote the file would grow with its
 // size; the goal is a median ratio of at most 1.2.
 //
@@ -60,8 +60,11 @@ int wmain() {
   const std::string header = BuildClipboardHeader(settings);
   const std::string label = "Saved";
 
-  const auto timeCapture = [&](const std::wstring& name, std::size_t size) {
-    WriteFile(name, size);
+  // Both files are written once, up front: writing 10 MB right before each
+  // timed capture would time the disk's write-back instead.
+  WriteFile(smallName, 0);
+  WriteFile(bigName, kBigFile);
+  const auto timeCapture = [&](const std::wstring& name) {
     const std::string file = FromWide(name);
     const auto start = Clock::now();
     CaptureClipboardText({file, settings, header, label}, {desktop, files, codec});
@@ -71,8 +74,8 @@ int wmain() {
   std::vector<double> big;
   std::vector<double> ratios;
   for (int round = 0; round < kRounds; ++round) {
-    small.push_back(timeCapture(smallName, 0));
-    big.push_back(timeCapture(bigName, kBigFile));
+    small.push_back(timeCapture(smallName));
+    big.push_back(timeCapture(bigName));
     ratios.push_back(big.back() / small.back());
   }
   DeleteFileW(smallName.c_str());

@@ -49,16 +49,16 @@ TFormMain::TFormMain(PanelPlatform platform)
   ui_.guard().Run([this] { FormCreate(); });
   form_->set_visible(true);
   FormShow();
+  IconTr_.SetActive(true);
 }
 
 TFormMain::~TFormMain() = default;
 
-// As the panel comes up: shown at once, its picture and tooltip applied as
-// they are set; a left click opens the clipboard menu, a right click the
-// panel's popup menu.
+// The picture, tooltip and events are set before anything else; the icon is
+// added once the panel's stub shows (with the pack's tooltip by then), so the
+// shell's round trip never delays the panel's first appearance.
 void TFormMain::SetUpTrayIcon() {
   if (platform_.makeTrayPeer) IconTr_.AttachPeer(platform_.makeTrayPeer(IconTr_, *form_));
-  IconTr_.SetActive(true);
   IconTr_.SetIcon("Tray");
   IconTr_.SetToolTip("Tessaro: Click here to save clipboard");
   IconTr_.set_on_click([this](TTrayIcon&) { IconTrClick(); });

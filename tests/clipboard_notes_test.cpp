@@ -300,9 +300,8 @@ TEST_F(ClipboardNotesTest, ACommandWhoseDialogReturnsToAClosedPanelStops) {
 
 TEST_F(ClipboardNotesTest, TheTrayIconShowsFromTheStartAndGoesWithTheClose) {
   f.Start();
-  EXPECT_EQ(f.trayLog, (std::vector<std::string>{"add |", "post refresh", "modify Tray|",
-                                                 "modify Tray|Tessaro: Click here to save clipboard",
-                                                 "modify Tray|Tessaro: Pack tray"}));
+  // One add, once the panel stands, with the pack's tooltip.
+  EXPECT_EQ(f.trayLog, std::vector<std::string>{"add Tray|Tessaro: Pack tray"});
   // A right click opens the panel's own popup menu.
   f.panel->IconTr().TrayWndProc(kTrayCallback, 0, kTrayRightUp);
   ASSERT_EQ(f.ui.popups.size(), 1u);

@@ -53,11 +53,12 @@ tray_click() { click "${TRAY[@]}" "${1:-1}"; }
 tray_menu() {
   tray_click "$1"
   probe menu 5 >/dev/null || fail "no menu after a ${2:-left} click on the tray icon"
+  sleep 0.3  # the menu takes the keyboard a moment after it shows
 }
 
 start_program "$DIST_DIR/tessaro.exe"
 PANEL_PID=${E2E_PIDS[-1]}
-probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
+wait_panel
 probe wait TessaroTrayWindow '*' 10 || fail "no tray icon window"
 sleep 1
 import -window root "$E2E_TMP/tray.png"

@@ -82,6 +82,18 @@ wait_exit() {
 
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 
+# Waits up to 30 s for the panel window, then up to 5 s until it shows: the
+# window exists a moment before its stub appears, and a click in between is lost.
+wait_panel() {
+  probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
+  local i
+  for i in $(seq 1 50); do
+    case "$(probe taskbar "${FORM[@]}" 2>/dev/null)" in *" visible=1 "*) return 0 ;; esac
+    sleep 0.1
+  done
+  fail "the panel window did not show"
+}
+
 expect_eq() {
   [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
 }

@@ -78,7 +78,7 @@ menu_pick() {
 }
 
 start_program "$DIST_DIR/tessaro.exe"
-probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
+wait_panel
 click 5 729  # expand the stub
 
 # Group buttons stack from 10 711, each as high as its caption; Work is

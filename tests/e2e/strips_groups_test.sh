@@ -31,7 +31,7 @@ set_value '\Groups\Group2' Nam3 Missing
 set_value '\Groups\Group2' Item3 'C:\strips_e2e\missing.exe'
 
 start_program "$DIST_DIR/tessaro.exe"
-probe wait "${FORM[@]}" 30 || fail "the panel window did not appear"
+wait_panel
 click 5 729  # expand the stub
 
 # The panel is 38 high above the 20-pixel taskbar (top 710). Group buttons

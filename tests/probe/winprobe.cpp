@@ -16,8 +16,6 @@
 //   winprobe topmost CLASS TITLE           "topmost" if the window is stay-on-top, else "normal"
 //   winprobe clip TEXT                     put TEXT on the clipboard as plain text (CF_TEXT,
 //                                          in the ANSI code page; "\n" in TEXT is CR LF)
-//   winprobe holdclip SECONDS              keep the clipboard open that long, as another
-//                                          program reading it would
 //
 // CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
 
@@ -136,7 +134,8 @@ bool SetClipboardText(const wchar_t* arg) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost|clip|holdclip ...\n");
+               "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost|clip ...
+");
   return 2;
 }
 
@@ -146,14 +145,6 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return Usage();
   const std::wstring command = argv[1];
   if (command == L"clip") return SetClipboardText(argv[2]) ? 0 : 1;
-  if (command == L"holdclip") {
-    if (!OpenClipboard(nullptr)) return 1;
-    std::printf("held\n");
-    std::fflush(stdout);
-    Sleep(static_cast<DWORD>(_wtof(argv[2]) * 1000));
-    CloseClipboard();
-    return 0;
-  }
   if (command == L"menu") {
     HWND menu = WaitFor(L"#32768", L"*", _wtof(argv[2]));
     if (!menu || !IsWindowVisible(menu)) return 1;
