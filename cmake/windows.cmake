@@ -61,6 +61,10 @@ if(TESSARO_WINE_TESTS)
   # A console tool that lets the whole-program tests look at our windows.
   add_executable(winprobe ${CMAKE_SOURCE_DIR}/tests/probe/winprobe.cpp)
   target_link_options(winprobe PRIVATE -municode)
+  # Drags files onto a window through OLE, as another program would.
+  add_executable(dragdrop ${CMAKE_SOURCE_DIR}/tests/probe/dragdrop.cpp)
+  target_link_options(dragdrop PRIVATE -municode)
+  target_link_libraries(dragdrop PRIVATE ole32 shell32 uuid)
 
   # Whole-program tests: each script drives the real programs in the Wine desktop.
   file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
@@ -68,7 +72,8 @@ if(TESSARO_WINE_TESTS)
     get_filename_component(test_name ${script} NAME_WE)
     add_test(NAME e2e_${test_name} COMMAND bash ${script})
     set_tests_properties(e2e_${test_name} PROPERTIES
-      ENVIRONMENT "DIST_DIR=${DIST_DIR};WINPROBE=$<TARGET_FILE:winprobe>" TIMEOUT 300)
+      ENVIRONMENT "DIST_DIR=${DIST_DIR};WINPROBE=$<TARGET_FILE:winprobe>;DRAGDROP=$<TARGET_FILE:dragdrop>"
+      TIMEOUT 300)
   endforeach()
   set_tests_properties(wine_tests PROPERTIES TIMEOUT 600)
 endif()

@@ -94,6 +94,21 @@ wait_panel() {
   fail "the panel window did not show"
 }
 
+# The panel's message and input boxes.
+BOX=("#32770" Tessaro)
+# The input or confirmation box: its non-empty static texts (only listed once
+# the box is shown), the text its edit holds, and a click on one of its buttons.
+box_texts() { probe children "${BOX[@]}" | awk -F'\t' '$1 == "Static" && $3 != "" { print $3 }'; }
+edit_text() { probe text "${BOX[@]}" Edit; }
+click_box_button() {
+  local rect left top right bottom
+  rect=$(probe children "${BOX[@]}" | awk -F'\t' -v text="$1" '$1 == "Button" && $3 == text { print $2 }')
+  [ -n "$rect" ] || fail "no button $1 in the box"
+  read -r left top right bottom <<<"$rect"
+  click $(((left + right) / 2)) $(((top + bottom) / 2))
+}
+box_gone() { probe gone "${BOX[@]}" 5 || fail "the box stayed open after $1"; }
+
 expect_eq() {
   [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
 }

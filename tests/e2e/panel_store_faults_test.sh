@@ -4,8 +4,6 @@
 # only the open panel stays above other windows.
 source "$(dirname "$0")/lib.sh"
 
-BOX=("#32770" Tessaro)
-box_texts() { probe children "${BOX[@]}" | awk -F'\t' '$1 == "Static" && $3 != "" { print $3 }'; }
 # Group buttons are the 80-pixel-wide ones.
 group_count() { buttons | awk '$3 - $1 == 80' | wc -l; }
 topmost() { probe topmost "${FORM[@]}"; }

@@ -5,7 +5,6 @@
 # edit is in the registry at once.
 source "$(dirname "$0")/lib.sh"
 
-BOX=("#32770" Tessaro)
 FILES="$WINEPREFIX/drive_c/strips_commands_e2e"
 MARKER="$FILES/ran.txt"
 rm -f "$MARKER"
@@ -57,18 +56,6 @@ stored_links() {
     END { print "NumItems " num; for (k = 1; k <= last; ++k) print k " " nam[k] " " item[k] }'
 }
 
-# The input or confirmation box: its non-empty static texts (only listed once
-# the box is shown), the text its edit holds, and a click on one of its buttons.
-box_texts() { probe children "${BOX[@]}" | awk -F'\t' '$1 == "Static" && $3 != "" { print $3 }'; }
-edit_text() { probe text "${BOX[@]}" Edit; }
-click_box_button() {
-  local rect left top right bottom
-  rect=$(probe children "${BOX[@]}" | awk -F'\t' -v text="$1" '$1 == "Button" && $3 == text { print $2 }')
-  [ -n "$rect" ] || fail "no button $1 in the box"
-  read -r left top right bottom <<<"$rect"
-  click $(((left + right) / 2)) $(((top + bottom) / 2))
-}
-box_gone() { probe gone "${BOX[@]}" 5 || fail "the box stayed open after $1"; }
 
 # Right-clicks at x y and picks the menu entry reached with n Down keys.
 menu_pick() {
