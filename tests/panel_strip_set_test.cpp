@@ -182,5 +182,48 @@ TEST(GroupStripLimitTest, GroupsPastTheLimitAreHeldAndSavedInOrder) {
   EXPECT_EQ(world.host.log, (std::vector<std::string>{"limit"}));
 }
 
+// A drop while delayed creation is still making the stored links: the new
+// links join the lists behind them and get their buttons in order, so every
+// button stands for its own list entry and a delete removes the right one.
+TEST_F(PanelStripSetTest, ADropWhileLinksAreStillBeingMadeKeepsButtonsAndListsInStep) {
+  f.tree.SetText("Appearance", "DelayCreate", "1");
+  f.tree.SetText("Groups", "NumGroups", "1");
+  f.tree.SetText("Groups\\Group1", "Name", "Work");
+  f.tree.SetText("Groups\\Group1", "Hint", "Work");
+  f.tree.SetText("Groups\\Group1", "NumItems", "3");
+  for (int k = 1; k <= 3; ++k) {
+    f.tree.SetText("Groups\\Group1", "Nam" + std::to_string(k), "s" + std::to_string(k));
+    f.tree.SetText("Groups\\Group1", "Item" + std::to_string(k), "C:\\s" + std::to_string(k) + ".exe");
+  }
+  f.Start();
+  TFlatButList& links = *set->groups().Active->Links;
+  set->groups().DelayedCreateTimer->Tick();  // one of the three stored links made
+  ASSERT_EQ(links.Count, 1);
+  f.form().RaiseDrop({"C:\\d1.exe", "C:\\", "C:\\d2.exe"});
+  while (set->groups().DelayedCreateTimer) set->groups().DelayedCreateTimer->Tick();
+  std::vector<std::string> made;
+  for (TFlatBut* node = links.First(); node; node = node->Next()) made.push_back(node->Name);
+  EXPECT_EQ(made, (std::vector<std::string>{"s1", "s2", "s3", "d1.exe", "C:\\", "d2.exe"}));
+  EXPECT_EQ(links.Names, made);
+  EXPECT_EQ(f.tree.Text("Groups\\Group1", "NumItems"), "6");  // saved once, at the drop
+}
+
+// A thousand files at once: one save, every entry kept and made, messages
+// handled while the buttons are made.
+TEST_F(PanelStripSetTest, AThousandDroppedFilesAreSavedOnceAndAllMade) {
+  f.Start();
+  std::vector<std::string> names;
+  for (int i = 0; i < 1000; ++i) names.push_back("C:\\f" + std::to_string(i) + ".exe");
+  f.registry.ClearLog();
+  const int pumps = f.ui.application_.process_messages_calls;
+  f.form().RaiseDrop(names);
+  int saves = 0;
+  for (const std::string& entry : f.registry.Log()) saves += entry.find("Version=") != std::string::npos;
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(f.tree.Text("Groups\\Group1", "NumItems"), "1000");
+  EXPECT_EQ(set->groups().Active->Links->Count, 1000);
+  EXPECT_GE(f.ui.application_.process_messages_calls - pumps, 1000);
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -45,6 +45,9 @@ probe wait "${BOX[@]}" 20 || fail "no question for the dropped folder"
 # Its lines end in a bare carriage return, which the probe's output drops.
 expect_soon box_texts 'C:\file_drop_e2e\Reports:Yes - add it as a folder buttonNo - add it as a fast link to the active groupCancel - skip this folder' "folder question"
 click_box_button "&Yes"
+# The caption box is titled with the folder's full name.
+BOX=("#32770" 'C:\file_drop_e2e\Reports:')
+probe wait "${BOX[@]}" 20 || fail "no caption box"
 expect_soon box_texts "Caption of the new folder button (up to 10 characters):" "caption prompt"
 expect_eq "$(edit_text)" "Reports" "preset caption"
 xdotool key Return

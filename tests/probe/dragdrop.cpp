@@ -4,9 +4,11 @@
 //
 //   dragdrop X Y FILE...     exit code 0 when the target took the drop
 
+// clang-format off
 #include <windows.h>
 #include <ole2.h>
 #include <shlobj.h>
+// clang-format on
 
 #include <cstdio>
 #include <cstdlib>

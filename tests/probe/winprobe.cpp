@@ -134,8 +134,7 @@ bool SetClipboardText(const wchar_t* arg) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost|clip ...
-");
+               "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost|clip ...\n");
   return 2;
 }
 

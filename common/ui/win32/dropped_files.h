@@ -2,8 +2,10 @@
 // The full names of a drop's files and folders, in delivery order, read from
 // the system's drop handle.
 
-#include <shellapi.h>
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "common/ui/win32/file_drop_target.h"
 
-#include <shellapi.h>
-
 #include "common/ui/win32/dropped_files.h"
 
 namespace tessaro {

@@ -3,8 +3,10 @@
 // file managers that prefer OLE) reach a window only this way. It takes the
 // system's file list format and hands the dropped names to its callback.
 
-#include <ole2.h>
+// clang-format off
 #include <windows.h>
+#include <ole2.h>
+// clang-format on
 
 #include <functional>
 #include <string>
