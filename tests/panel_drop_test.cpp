@@ -104,7 +104,7 @@ TEST_F(PanelDropTest, WithoutAnActiveGroupFilesAreSkipped) {
   PanelFixture g;
   g.tree.SetText("Groups", "LastActiveGroup", "0");
   g.Start();
-  g.strips->SetLists({});  // no group at all, hence none active
+  g.strips->Clear();  // no group active, as between deleting it and the rebuild
   g.form().RaiseDrop({"C:\\a.exe"});
   EXPECT_TRUE(g.strips->Lists().groups.empty());
   EXPECT_TRUE(g.ui.dialogs_.boxes.empty());

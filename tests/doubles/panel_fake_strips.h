@@ -47,7 +47,7 @@ class PanelFakeStrips : public PanelStrips {
     Log("AddUserFolder");
   }
   bool AppendLinkToActiveGroup(const std::string& name, const std::string& path) override {
-    if (!active_) return false;
+    if (!active_ || static_cast<std::size_t>(*active_) >= lists_.groups.size()) return false;
     lists_.groups[static_cast<std::size_t>(*active_)].links.push_back({name, path});
     return true;
   }
