@@ -38,11 +38,13 @@ class Win32Ui : public Ui {
 
   // The hidden application window (owner of the forms; for shell menus).
   HWND app_window() const { return appWindow_.hwnd(); }
-  // The window of a form or button made here; null for others.
+  // The window of a control made here; null for others.
   static HWND WindowOf(const Control& control);
 
  protected:
   std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override;
+  void MakeLabelWindow(Label& label) override;
+  void MakeListBoxWindow(ListBox& listBox) override;
 
  private:
   HWND DialogOwner() const;
