@@ -57,7 +57,7 @@ void TFindInDir::ScanMask(const std::string& dir, std::size_t maskIndex) {
         Report(OnFoundDir, dir, entry.Name + "\\", index, entry);
       }
     }
-    Yield();
+    LetMessagesRun();
   }
 }
 
@@ -69,7 +69,7 @@ void TFindInDir::ScanSubdirectories(const std::string& dir, const std::string& m
       Report(OnChangeDir, dir, "", -1, entry);
       Scan(dir + entry.Name, mask);
     }
-    Yield();
+    LetMessagesRun();
   }
 }
 
@@ -84,7 +84,7 @@ void TFindInDir::Report(const NotifyEvent& event, const std::string& dir, const 
   handler(*this);
 }
 
-void TFindInDir::Yield() {
+void TFindInDir::LetMessagesRun() {
   application_.ProcessMessages();
   WaitWhilePaused();
 }

@@ -53,7 +53,7 @@ class TFindInDir {
   void Report(const NotifyEvent& event, const std::string& dir, const std::string& name, int maskIndex,
               const TSearchRec& entry);
   // Lets the messages run once, then waits while paused.
-  void Yield();
+  void LetMessagesRun();
   void WaitWhilePaused();
 
   FileSearch& search_;

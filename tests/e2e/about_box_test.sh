@@ -52,10 +52,11 @@ read -r l t r b <<<"$site"
 xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2))
 hover() { [ "$(red_pixels "$site")" -gt 20 ] && echo red; }
 expect_soon hover red "the link line under the mouse"
-xdotool mousemove $((left + 20)) $((bottom - 60))
+# Back onto the gradient, right of every line and above the separator.
+xdotool mousemove $((right - 10)) $((top + 100))
 expect_soon "red_pixels $site" 0 "the link line after the mouse left it"
 
-ok=$(child_rect TessaroFlatButton OK)
+ok=$(probe children "${ABOUT[@]}" | awk -F'\t' '$1 == "TessaroFlatButton" { print $2; exit }')
 [ -n "$ok" ] || fail "no OK button"
 read -r l t r b <<<"$ok"
 click $(((l + r) / 2)) $(((t + b) / 2))

@@ -70,7 +70,7 @@ int Win32ListBoxPeer::DialogBaseUnitX() {
 // system font stands in while the stops are set, so B is the unit used.
 void Win32ListBoxPeer::SetTabStops(const std::vector<int>& stops) {
   const HWND hwnd = window_.get();
-  const auto saved = reinterpret_cast<WPARAM>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  const auto saved = static_cast<WPARAM>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FONT)), FALSE);
   if (stops.empty()) {
     SendMessageW(hwnd, LB_SETTABSTOPS, 0, 0);

@@ -38,13 +38,15 @@ class Win32Ui : public Ui {
 
   // The hidden application window (owner of the forms; for shell menus).
   HWND app_window() const { return appWindow_.hwnd(); }
+  // Give a label or list box made on a form of this backend its window.
+  void MakeLabelWindow(Label& label) override;
+  void MakeListBoxWindow(ListBox& listBox) override;
+
   // The window of a control made here; null for others.
   static HWND WindowOf(const Control& control);
 
  protected:
   std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override;
-  void MakeLabelWindow(Label& label) override;
-  void MakeListBoxWindow(ListBox& listBox) override;
 
  private:
   HWND DialogOwner() const;
