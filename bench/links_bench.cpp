@@ -63,6 +63,7 @@ class MeteredApplication : public Application {
     real_.ProcessMessages();
     meter_.Mark();
   }
+  void WaitForMessages() override { real_.WaitForMessages(); }
   void HideTaskbarButton() override { real_.HideTaskbarButton(); }
   void BringToFront() override { real_.BringToFront(); }
 
@@ -91,6 +92,8 @@ class MeteredUi : public Ui {
   std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override {
     return real_.CreateFlatButton(parent, setup);
   }
+  void MakeLabelWindow(Label& label) override { real_.MakeLabelWindow(label); }
+  void MakeListBoxWindow(ListBox& listBox) override { real_.MakeListBoxWindow(listBox); }
 
  private:
   Win32Ui& real_;

@@ -5,7 +5,11 @@
 namespace tessaro {
 
 Form::Form(const FormArgs& args, CommandGuard& guard)
-    : Control(guard), color_(args.color), stayOnTop_(args.stay_on_top) {
+    : Control(guard),
+      color_(args.color),
+      stayOnTop_(args.stay_on_top),
+      border_(args.border),
+      screenCenter_(args.screen_center) {
   set_caption(args.caption);
   SetBounds(args.left, args.top, args.width, args.height);
   set_visible(args.visible);
@@ -45,6 +49,11 @@ void Form::Close() {
   }
   set_visible(false);
   if (formPeer_) formPeer_->Closed();
+}
+
+void Form::ShowModal() {
+  if (closed_) return;
+  if (formPeer_) formPeer_->RunModal();
 }
 
 void Form::BeginUpdate() {

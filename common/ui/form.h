@@ -1,7 +1,8 @@
 #pragma once
-// A top-level window without border: the panel. Its own surface paints
-// (background colour, then the paint handler) and reports mouse moves and
-// releases; the flat buttons on it are separate controls with their own events.
+// A top-level window: without border (the panel), or a dialog with a title
+// bar and a fixed single-line frame but no title-bar buttons. Its own surface
+// paints (background colour, then the paint handler) and reports mouse moves
+// and releases; the controls on it are separate objects with their own events.
 // A form never has a taskbar button: the backend owns it by the hidden
 // application window.
 
@@ -17,15 +18,21 @@ namespace tessaro {
 
 class FlatButton;
 
+enum class FormBorder { None, Dialog };
+
 struct FormArgs {
   std::string caption;
   int left = 0;
   int top = 0;
-  int width = 0;  // borderless: the client size is the window size
+  // The client area's size (without border it is the window's size).
+  int width = 0;
   int height = 0;
   Color color = kColorBtnFace;
   bool stay_on_top = false;
   bool visible = false;
+  FormBorder border = FormBorder::None;
+  // Placed in the middle of the screen whenever it is shown.
+  bool screen_center = false;
 };
 
 class FormPeer : public ControlPeer {
@@ -38,6 +45,9 @@ class FormPeer : public ControlPeer {
   virtual void SetRedraw(bool redraw) = 0;
   // Whether files dropped on the form reach it.
   virtual void AcceptDrops(bool accept) = 0;
+  // Shows the form and handles messages until it is closed, with the
+  // program's other windows disabled meanwhile.
+  virtual void RunModal() = 0;
 };
 
 class Form : public Control {
@@ -56,6 +66,8 @@ class Form : public Control {
   void set_color(Color color);
   bool stay_on_top() const { return stayOnTop_; }
   void set_stay_on_top(bool stayOnTop);
+  FormBorder border() const { return border_; }
+  bool screen_center() const { return screenCenter_; }
 
   void set_on_paint(PaintHandler handler) { onPaint_ = std::move(handler); }
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
@@ -70,6 +82,9 @@ class Form : public Control {
   // application's message loop. Closing twice does nothing.
   void Close();
   bool closed() const { return closed_; }
+  // Shows the form and returns once it is closed; meanwhile the program's
+  // other windows take no input. A closed form returns at once.
+  void ShowModal();
 
   // Changes to the form's buttons between BeginUpdate and EndUpdate (which
   // nest) are drawn once, at the last EndUpdate: showing, hiding or moving
@@ -94,6 +109,8 @@ class Form : public Control {
   FormPeer* formPeer_ = nullptr;
   Color color_;
   bool stayOnTop_;
+  FormBorder border_;
+  bool screenCenter_;
   bool closed_ = false;
   bool acceptDrops_ = false;
   int updates_ = 0;

@@ -5,8 +5,10 @@
 // main builds the Win32 one (common/ui/win32/win32_ui.h); tests build the
 // headless one (tests/doubles/ui_headless.h).
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "common/ui/application.h"
 #include "common/ui/bitmap.h"
@@ -15,6 +17,8 @@
 #include "common/ui/flat_button.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
+#include "common/ui/label.h"
+#include "common/ui/list_box.h"
 #include "common/ui/menu.h"
 #include "common/ui/screen.h"
 #include "common/ui/timer.h"
@@ -32,6 +36,26 @@ class Ui {
   // window is made once in its final place, state and look.
   std::unique_ptr<FlatButton> CreateFlatButton(Form& parent, const FlatButtonSetup& setup = {}) {
     return NewFlatButton(parent, setup);
+  }
+  // A label on parent, made as T: Label or a class derived from it with the
+  // same constructor. setup, if given, runs before the window is made.
+  template <typename T = Label>
+  std::unique_ptr<T> CreateLabel(Form& parent,
+                                 const std::type_identity_t<std::function<void(T&)>>& setup = {}) {
+    auto label = std::make_unique<T>(parent, CreateBitmap(), guard());
+    if (setup) setup(*label);
+    MakeLabelWindow(*label);
+    return label;
+  }
+  // A list box on parent, made as T: ListBox or a class derived from it with
+  // the same constructor. setup, if given, runs before the window is made.
+  template <typename T = ListBox>
+  std::unique_ptr<T> CreateListBox(Form& parent,
+                                   const std::type_identity_t<std::function<void(T&)>>& setup = {}) {
+    auto listBox = std::make_unique<T>(parent, guard());
+    if (setup) setup(*listBox);
+    MakeListBoxWindow(*listBox);
+    return listBox;
   }
   // Enabled, interval 1000, no handler (so not running yet).
   virtual std::unique_ptr<Timer> CreateTimer() = 0;
@@ -53,6 +77,9 @@ class Ui {
  protected:
   // Makes the button, runs setup (when given) and only then gives it its window.
   virtual std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) = 0;
+  // Give a control made on a form its window (the headless backend may not).
+  virtual void MakeLabelWindow(Label& label) = 0;
+  virtual void MakeListBoxWindow(ListBox& listBox) = 0;
 };
 
 }  // namespace tessaro

@@ -51,13 +51,13 @@ need_refresh() { reg_value "$TS_KEY" NeedRefresh; }
 expect_soon need_refresh "0" "NeedRefresh after config.exe"
 expect_rect "0 710 1024 748" "expanded after the configuration program"
 
-# About: config.exe /about shows its about message, not waited for.
+# About: config.exe /about shows its about box, not waited for.
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for About"
 xdotool key Up Up Right Return
-probe wait "#32770" "Tessaro Configuration" 20 || fail "no about message"
-probe close "#32770" "Tessaro Configuration"
-probe gone "#32770" "Tessaro Configuration" 10 || fail "the about message stayed"
+probe wait TessaroForm "About Tessaro" 20 || fail "no about box"
+probe close TessaroForm "About Tessaro"
+probe gone TessaroForm "About Tessaro" 10 || fail "the about box stayed"
 
 probe close "${FORM[@]}"
 probe gone "${FORM[@]}" 20 || fail "the panel did not close"

@@ -1,15 +1,13 @@
 #include "common/ui/win32/win32_flat_button.h"
 
-#include <commctrl.h>
-
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_handles.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/win32_bitmap.h"
-#include "common/ui/win32/win32_form.h"
 #include "common/ui/win32/window_class.h"
+#include "common/ui/win32/window_tip.h"
 
 namespace tessaro {
 namespace {
@@ -39,20 +37,14 @@ Win32FlatButtonPeer::Win32FlatButtonPeer(FlatButton& button, HWND parent, FontCa
       WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0) | (button.enabled() ? 0 : WS_DISABLED);
   window_.reset(CreateWindowExW(0, windowClass, L"", style, button.left(), button.top(), button.width(),
                                 button.height(), parent, nullptr, GetModuleHandleW(nullptr), this));
-  tooltip_ = reinterpret_cast<HWND>(SendMessageW(parent, kGetTooltipMessage, 0, 0));
+  tip_ = std::make_unique<WindowTip>(window_.get());
   button_.glyph().set_on_change([this] { Invalidate(); });
   UpdateTip();
 }
 
 Win32FlatButtonPeer::~Win32FlatButtonPeer() {
   button_.glyph().set_on_change(nullptr);
-  if (tipAdded_ && IsWindow(tooltip_)) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = GetParent(window_.get());
-    tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
-    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  tip_.reset();
   if (window_) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
 }
 
@@ -91,23 +83,7 @@ void Win32FlatButtonPeer::Changed(ControlChange change) {
 }
 
 void Win32FlatButtonPeer::UpdateTip() {
-  if (!tooltip_ || !window_) return;
-  const bool wanted = button_.show_hint() && !button_.hint().empty();
-  std::wstring text = ToWide(button_.hint());
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(window_.get());
-  tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
-  tool.lpszText = text.data();
-  if (wanted && !tipAdded_) {
-    tipAdded_ = SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
-  } else if (wanted) {
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  } else if (tipAdded_) {
-    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    tipAdded_ = false;
-  }
+  if (tip_) tip_->Update(button_.show_hint() && !button_.hint().empty(), button_.hint());
 }
 
 LRESULT CALLBACK Win32FlatButtonPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -184,12 +160,8 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
 void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {
   RECT rect{0, 0, width, height};
   // A flat button is transparent: the form's surface shows through.
-  const HWND parent = GetParent(window_.get());
-  if (button_.flat() && parent) {
-    POINT origin{};
-    SetViewportOrgEx(dc, -button_.left(), -button_.top(), &origin);
-    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  if (button_.flat()) {
+    PaintParentSurface(window_.get(), dc, button_.left(), button_.top());
   } else {
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
   }

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <iterator>
+#include <vector>
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
@@ -14,12 +15,44 @@
 
 namespace tessaro {
 
+namespace {
+
+DWORD StyleOf(const Form& form) {
+  const DWORD frame = form.border() == FormBorder::Dialog ? WS_CAPTION : 0;
+  return WS_POPUP | WS_CLIPCHILDREN | frame;
+}
+
+// The window rectangle around the form's client area at its position.
+RECT WindowRectOf(const Form& form) {
+  RECT rect{0, 0, form.width(), form.height()};
+  AdjustWindowRectEx(&rect, StyleOf(form), FALSE, 0);
+  return {form.left(), form.top(), form.left() + rect.right - rect.left, form.top() + rect.bottom - rect.top};
+}
+
+struct DisabledWindows {
+  HWND keep;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK DisableThreadWindow(HWND window, LPARAM lParam) {
+  auto* disabled = reinterpret_cast<DisabledWindows*>(lParam);
+  if (window != disabled->keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    disabled->windows.push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(form), fonts_(fonts) {
   const wchar_t* windowClass = RegisterWindowClass(L"TessaroForm", &Win32FormPeer::WindowProc, nullptr);
-  const DWORD style = WS_POPUP | WS_CLIPCHILDREN | (form.visible() ? WS_VISIBLE : 0);
+  const DWORD style = StyleOf(form) | (form.visible() ? WS_VISIBLE : 0);
   const DWORD exStyle = form.stay_on_top() ? WS_EX_TOPMOST : 0;
-  window_.reset(CreateWindowExW(exStyle, windowClass, ToWide(form.caption()).c_str(), style, form.left(),
-                                form.top(), form.width(), form.height(), owner, nullptr,
+  if (form.screen_center()) CenterOnScreen();
+  const RECT rect = WindowRectOf(form);
+  window_.reset(CreateWindowExW(exStyle, windowClass, ToWide(form.caption()).c_str(), style, rect.left,
+                                rect.top, rect.right - rect.left, rect.bottom - rect.top, owner, nullptr,
                                 GetModuleHandleW(nullptr), this));
 }
 
@@ -42,14 +75,17 @@ void Win32FormPeer::Changed(ControlChange change) {
 void Win32FormPeer::ApplyChange(ControlChange change) {
   const HWND hwnd = window_.get();
   switch (change) {
-    case ControlChange::Bounds:
-      SetWindowPos(hwnd, nullptr, form_.left(), form_.top(), form_.width(), form_.height(),
+    case ControlChange::Bounds: {
+      const RECT rect = WindowRectOf(form_);
+      SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       break;
+    }
     case ControlChange::Caption:
       SetWindowTextW(hwnd, ToWide(form_.caption()).c_str());
       break;
     case ControlChange::Visible:
+      if (form_.visible() && form_.screen_center()) CenterOnScreen();
       ShowWindow(hwnd, form_.visible() ? SW_SHOW : SW_HIDE);
       break;
     case ControlChange::Enabled:
@@ -104,6 +140,35 @@ void Win32FormPeer::AcceptDrops(bool accept) {
 void Win32FormPeer::QueueDrop(const std::vector<std::string>& names) {
   queuedDrops_.push_back(names);
   PostMessageW(window_.get(), kQueuedDropMessage, 0, 0);
+}
+
+// Moves the form (its whole window) to the middle of the screen.
+void Win32FormPeer::CenterOnScreen() {
+  const RECT rect = WindowRectOf(form_);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
+  form_.SetBounds(left, top, form_.width(), form_.height());
+}
+
+// Like a modal dialog: every other enabled window of this thread is
+// disabled until the form closes. A quit request ends the loop and is put
+// back for the program's own loop.
+void Win32FormPeer::RunModal() {
+  DisabledWindows disabled{window_.get(), {}};
+  EnumThreadWindows(GetCurrentThreadId(), &DisableThreadWindow, reinterpret_cast<LPARAM>(&disabled));
+  form_.set_visible(true);
+  SetForegroundWindow(window_.get());
+  MSG message{};
+  while (!form_.closed()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  for (const HWND window : disabled.windows) EnableWindow(window, TRUE);
 }
 
 void Win32FormPeer::Repaint() {
@@ -184,6 +249,10 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
       form_.Close();
       return 0;
+    case WM_COMMAND:
+      if (lParam)
+        return SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommandMessage, wParam, lParam);
+      break;
     case kGetTooltipMessage:
       return reinterpret_cast<LRESULT>(Tooltip());
     case WM_DROPFILES: {

@@ -1,7 +1,8 @@
 #pragma once
-// The window of a form: a borderless popup owned by the application window,
-// painted double-buffered (background colour, then the paint handler). It
-// keeps the tooltip control its buttons' hints show in.
+// The window of a form: a popup owned by the application window, borderless
+// or with a dialog frame, painted double-buffered (background colour, then
+// the paint handler). It keeps the tooltip control its controls' hints show
+// in, and passes its controls' notifications back to them.
 
 #include <windows.h>
 
@@ -19,8 +20,11 @@ namespace tessaro {
 
 // Sent to a form window: answers its tooltip control, created on first use.
 inline constexpr UINT kGetTooltipMessage = WM_APP + 1;
+// A control's WM_COMMAND notification, passed on by its form to the control
+// itself with the same parameters, so its peer handles its own notifications.
+inline constexpr UINT kReflectedCommandMessage = WM_APP + 2;
 // Posted to a form window: handle the oldest queued OLE drop.
-inline constexpr UINT kQueuedDropMessage = WM_APP + 2;
+inline constexpr UINT kQueuedDropMessage = WM_APP + 3;
 
 class Win32FormPeer : public FormPeer {
  public:
@@ -33,6 +37,7 @@ class Win32FormPeer : public FormPeer {
   void Closed() override;
   void SetRedraw(bool redraw) override;
   void AcceptDrops(bool accept) override;
+  void RunModal() override;
 
   HWND hwnd() const { return window_.get(); }
 
@@ -40,6 +45,7 @@ class Win32FormPeer : public FormPeer {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void ApplyChange(ControlChange change);
+  void CenterOnScreen();
   // The form's surface: background colour and paint handler.
   void PaintSurface(HDC dc);
   HWND Tooltip();

@@ -7,6 +7,8 @@
 #include "common/ui/win32/win32_bitmap.h"
 #include "common/ui/win32/win32_flat_button.h"
 #include "common/ui/win32/win32_form.h"
+#include "common/ui/win32/win32_label.h"
+#include "common/ui/win32/win32_list_box.h"
 #include "common/ui/win32/win32_timer.h"
 
 namespace tessaro {
@@ -41,6 +43,14 @@ std::unique_ptr<FlatButton> Win32Ui::NewFlatButton(Form& parent, const FlatButto
   return button;
 }
 
+void Win32Ui::MakeLabelWindow(Label& label) {
+  label.AttachPeer(std::make_unique<Win32LabelPeer>(label, WindowOf(label.parent()), fonts_));
+}
+
+void Win32Ui::MakeListBoxWindow(ListBox& listBox) {
+  listBox.AttachListBoxPeer(std::make_unique<Win32ListBoxPeer>(listBox, WindowOf(listBox.parent()), fonts_));
+}
+
 std::unique_ptr<Timer> Win32Ui::CreateTimer() {
   auto timer = std::make_unique<Timer>(guard_);
   timer->AttachPeer(std::make_unique<Win32TimerPeer>(*timer, appWindow_));
@@ -67,6 +77,8 @@ void Win32Ui::ShowPopupMenu(MenuItem& menu, Point screenPoint) {
 HWND Win32Ui::WindowOf(const Control& control) {
   if (const auto* form = dynamic_cast<const Win32FormPeer*>(control.peer())) return form->hwnd();
   if (const auto* button = dynamic_cast<const Win32FlatButtonPeer*>(control.peer())) return button->hwnd();
+  if (const auto* label = dynamic_cast<const Win32LabelPeer*>(control.peer())) return label->hwnd();
+  if (const auto* listBox = dynamic_cast<const Win32ListBoxPeer*>(control.peer())) return listBox->hwnd();
   return nullptr;
 }
 

@@ -38,7 +38,11 @@ class Win32Ui : public Ui {
 
   // The hidden application window (owner of the forms; for shell menus).
   HWND app_window() const { return appWindow_.hwnd(); }
-  // The window of a form or button made here; null for others.
+  // Give a label or list box made on a form of this backend its window.
+  void MakeLabelWindow(Label& label) override;
+  void MakeListBoxWindow(ListBox& listBox) override;
+
+  // The window of a control made here; null for others.
   static HWND WindowOf(const Control& control);
 
  protected:
