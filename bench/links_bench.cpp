@@ -85,6 +85,7 @@ class MeteredUi : public Ui {
   Dialogs& dialogs() override { return real_.dialogs(); }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return real_.guard(); }
+  void AttachSystemPeer(Control& control, Form& parent) override { real_.AttachSystemPeer(control, parent); }
 
  protected:
   std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/store/settings_operations.h"
-#include "panel/background.h"
+#include "common/ui/tile_bitmap.h"
 #include "panel/work_area.h"
 
 namespace tessaro {

@@ -5,7 +5,11 @@
 namespace tessaro {
 
 Form::Form(const FormArgs& args, CommandGuard& guard)
-    : Control(guard), color_(args.color), stayOnTop_(args.stay_on_top) {
+    : Control(guard),
+      parent_(args.parent),
+      dialogFrame_(args.dialog_frame),
+      color_(args.color),
+      stayOnTop_(args.stay_on_top) {
   set_caption(args.caption);
   SetBounds(args.left, args.top, args.width, args.height);
   set_visible(args.visible);

@@ -1,9 +1,10 @@
 #pragma once
-// A top-level window without border: the panel. Its own surface paints
-// (background colour, then the paint handler) and reports mouse moves and
-// releases; the flat buttons on it are separate controls with their own events.
-// A form never has a taskbar button: the backend owns it by the hidden
-// application window.
+// A window whose own surface paints (background colour, then the paint
+// handler) and reports mouse moves and releases; the controls on it are
+// separate objects with their own events. A top-level form is borderless (the
+// panel) or a fixed dialog; it never has a taskbar button: the backend owns it
+// by the hidden application window. A form with a parent is a child window
+// inside the parent form (a page, a bar, a picture area).
 
 #include <functional>
 #include <memory>
@@ -15,16 +16,23 @@
 namespace tessaro {
 
 class FlatButton;
+class Form;
 
 struct FormArgs {
   std::string caption;
   int left = 0;
   int top = 0;
-  int width = 0;  // borderless: the client size is the window size
+  int width = 0;  // the client size; borderless, it is the window size
   int height = 0;
   Color color = kColorBtnFace;
   bool stay_on_top = false;
   bool visible = false;
+  // A child window of this form, at (left, top) in it; null for a top-level form.
+  Form* parent = nullptr;
+  // A top-level dialog: a fixed frame with a caption and no title-bar
+  // buttons, centred on the screen (left and top are then ignored), with the
+  // dialog keys (Tab, arrows, mnemonics; Escape closes it).
+  bool dialog_frame = false;
 };
 
 class FormPeer : public ControlPeer {
@@ -45,6 +53,9 @@ class Form : public Control {
 
   Form(const FormArgs& args, CommandGuard& guard);
   ~Form() override;
+
+  Form* parent() const { return parent_; }
+  bool dialog_frame() const { return dialogFrame_; }
 
   // The colour the background is erased with before the paint handler runs.
   Color color() const { return color_; }
@@ -83,6 +94,8 @@ class Form : public Control {
   friend class FlatButton;  // buttons join and leave their form
   std::vector<FlatButton*> buttons_;
   FormPeer* formPeer_ = nullptr;
+  Form* parent_;
+  bool dialogFrame_;
   Color color_;
   bool stayOnTop_;
   bool closed_ = false;

@@ -5,18 +5,25 @@
 // main builds the Win32 one (common/ui/win32/win32_ui.h); tests build the
 // headless one (tests/doubles/ui_headless.h).
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "common/ui/application.h"
 #include "common/ui/bitmap.h"
+#include "common/ui/check_box.h"
 #include "common/ui/command_guard.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/edit_box.h"
 #include "common/ui/flat_button.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
+#include "common/ui/list_box.h"
 #include "common/ui/menu.h"
+#include "common/ui/radio_group.h"
 #include "common/ui/screen.h"
+#include "common/ui/spin_edit.h"
+#include "common/ui/static_controls.h"
 #include "common/ui/timer.h"
 
 namespace tessaro {
@@ -32,6 +39,17 @@ class Ui {
   // window is made once in its final place, state and look.
   std::unique_ptr<FlatButton> CreateFlatButton(Form& parent, const FlatButtonSetup& setup = {}) {
     return NewFlatButton(parent, setup);
+  }
+  // A control of the system's own kind (CheckBox, RadioGroup, EditBox,
+  // SpinEdit, ListBox, Label, GroupBox, HorizontalRule) on parent, at (0, 0),
+  // 0 x 0, visible. setup sets it up before its window exists. The tab order
+  // is the order of creation.
+  template <typename T>
+  std::unique_ptr<T> Create(Form& parent, const std::function<void(T&)>& setup = {}) {
+    auto control = std::make_unique<T>(guard());
+    if (setup) setup(*control);
+    AttachSystemPeer(*control, parent);
+    return control;
   }
   // Enabled, interval 1000, no handler (so not running yet).
   virtual std::unique_ptr<Timer> CreateTimer() = 0;
@@ -49,6 +67,9 @@ class Ui {
   virtual Dialogs& dialogs() = 0;
   virtual Application& application() = 0;
   virtual CommandGuard& guard() = 0;
+
+  // Backend side of Create: gives a system control its window on parent.
+  virtual void AttachSystemPeer(Control& control, Form& parent) = 0;
 
  protected:
   // Makes the button, runs setup (when given) and only then gives it its window.

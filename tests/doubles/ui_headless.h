@@ -81,6 +81,8 @@ class HeadlessUi : public Ui {
   Dialogs& dialogs() override { return dialogs_; }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return guard_; }
+  // System controls stay plain objects: the test raises their events.
+  void AttachSystemPeer(Control&, Form&) override {}
 
   static HeadlessFormPeer& PeerOf(Form& form);
 

@@ -35,24 +35,20 @@ Win32FlatButtonPeer::Win32FlatButtonPeer(FlatButton& button, HWND parent, FontCa
     : button_(button), fonts_(fonts) {
   const wchar_t* windowClass =
       RegisterWindowClass(L"TessaroFlatButton", &Win32FlatButtonPeer::WindowProc, nullptr);
-  const DWORD style =
-      WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0) | (button.enabled() ? 0 : WS_DISABLED);
-  window_.reset(CreateWindowExW(0, windowClass, L"", style, button.left(), button.top(), button.width(),
-                                button.height(), parent, nullptr, GetModuleHandleW(nullptr), this));
-  tooltip_ = reinterpret_cast<HWND>(SendMessageW(parent, kGetTooltipMessage, 0, 0));
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0) |
+                      (button.enabled() ? 0 : WS_DISABLED) | (button.tab_stop() ? WS_TABSTOP : 0);
+  // The caption is the window text too, for screen readers and automation.
+  window_.reset(CreateWindowExW(0, windowClass, ToWide(button.caption()).c_str(), style, button.left(),
+                                button.top(), button.width(), button.height(), parent, nullptr,
+                                GetModuleHandleW(nullptr), this));
+  tip_ = std::make_unique<WindowTip>(window_.get());
   button_.glyph().set_on_change([this] { Invalidate(); });
   UpdateTip();
 }
 
 Win32FlatButtonPeer::~Win32FlatButtonPeer() {
   button_.glyph().set_on_change(nullptr);
-  if (tipAdded_ && IsWindow(tooltip_)) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = GetParent(window_.get());
-    tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
-    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  tip_.reset();
   if (window_) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
 }
 
@@ -84,6 +80,10 @@ void Win32FlatButtonPeer::Changed(ControlChange change) {
     case ControlChange::Hint:
       UpdateTip();
       break;
+    case ControlChange::Caption:
+      SetWindowTextW(window_.get(), ToWide(button_.caption()).c_str());
+      Invalidate();
+      break;
     default:
       Invalidate();
       break;
@@ -91,23 +91,7 @@ void Win32FlatButtonPeer::Changed(ControlChange change) {
 }
 
 void Win32FlatButtonPeer::UpdateTip() {
-  if (!tooltip_ || !window_) return;
-  const bool wanted = button_.show_hint() && !button_.hint().empty();
-  std::wstring text = ToWide(button_.hint());
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(window_.get());
-  tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
-  tool.lpszText = text.data();
-  if (wanted && !tipAdded_) {
-    tipAdded_ = SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
-  } else if (wanted) {
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  } else if (tipAdded_) {
-    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    tipAdded_ = false;
-  }
+  if (tip_) tip_->Update(button_.show_hint(), button_.hint());
 }
 
 LRESULT CALLBACK Win32FlatButtonPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -163,6 +147,20 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
       hot_ = false;
       Invalidate();
       return 0;
+    case WM_GETDLGCODE:
+      return DLGC_BUTTON;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Invalidate();
+      return 0;
+    case WM_KEYUP:
+      // Space clicks a button that has the keyboard focus, as on the system's buttons.
+      if (wParam == VK_SPACE) {
+        button_.MouseDown(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
+        button_.MouseUp(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
+        return 0;
+      }
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -205,7 +203,8 @@ void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {
   PaintContent(dc, width, height, sunken ? 1 : 0);
 }
 
-// Glyph and caption side by side, centred; shifted by one pixel when sunken.
+// Glyph and caption centred, side by side or the glyph above the caption;
+// shifted by one pixel when sunken.
 void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset) {
   const auto* glyph = dynamic_cast<const Win32Bitmap*>(&button_.glyph());
   const int glyphWidth = glyph && !glyph->Empty() ? glyph->Width() : 0;
@@ -216,17 +215,26 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
   SIZE text{};
   if (!caption.empty()) GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
   const int spacing = glyphWidth > 0 && !caption.empty() ? kSpacing : 0;
-  const int left = (width - (glyphWidth + spacing + text.cx)) / 2 + offset;
+  POINT glyphAt{(width - (glyphWidth + spacing + text.cx)) / 2, (height - glyphHeight) / 2};
+  POINT textAt{glyphAt.x + glyphWidth + spacing, (height - text.cy) / 2};
+  if (button_.layout() == GlyphLayout::Top) {
+    glyphAt = {(width - glyphWidth) / 2, (height - (glyphHeight + spacing + text.cy)) / 2};
+    textAt = {(width - text.cx) / 2, glyphAt.y + glyphHeight + spacing};
+  }
   if (glyphWidth > 0) {
     const BitmapDc source(dc, glyph->handle());
-    TransparentBlt(dc, left, (height - glyphHeight) / 2 + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
+    TransparentBlt(dc, glyphAt.x + offset, glyphAt.y + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
                    glyphWidth, glyphHeight, glyph->TransparentColor());
   }
   if (!caption.empty()) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, button_.enabled() ? ToColorRef(button_.font().color) : GetSysColor(COLOR_GRAYTEXT));
-    TextOutW(dc, left + glyphWidth + spacing, (height - text.cy) / 2 + offset, caption.c_str(),
-             static_cast<int>(caption.size()));
+    TextOutW(dc, textAt.x + offset, textAt.y + offset, caption.c_str(), static_cast<int>(caption.size()));
+  }
+  if (GetFocus() == window_.get()) {
+    RECT focus{2, 2, width - 2, height - 2};
+    SetTextColor(dc, RGB(0, 0, 0));
+    DrawFocusRect(dc, &focus);
   }
 }
 

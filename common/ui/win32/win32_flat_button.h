@@ -5,9 +5,12 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "common/base/win32/handle.h"
 #include "common/ui/flat_button.h"
 #include "common/ui/win32/font_cache.h"
+#include "common/ui/win32/window_tip.h"
 
 namespace tessaro {
 
@@ -34,8 +37,7 @@ class Win32FlatButtonPeer : public ControlPeer {
   FlatButton& button_;
   FontCache& fonts_;
   WindowHandle window_;
-  HWND tooltip_ = nullptr;
-  bool tipAdded_ = false;
+  std::unique_ptr<WindowTip> tip_;
   // A hidden button moves only when it shows again: a panel holds many
   // hidden buttons, and each window move costs.
   bool boundsPending_ = false;

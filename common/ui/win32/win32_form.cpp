@@ -2,21 +2,82 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
+#include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/window_class.h"
 
 namespace tessaro {
 
+namespace {
+
+// A dialog frame: caption bar without system menu, so without any buttons.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+DWORD StyleOf(const Form& form) {
+  const DWORD visible = form.visible() ? WS_VISIBLE : 0;
+  if (form.parent()) return WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | visible;
+  if (form.dialog_frame()) return kDialogStyle | visible;
+  return WS_POPUP | WS_CLIPCHILDREN | visible;
+}
+
+// Group boxes stay below the controls they frame, whatever order those were
+// made in: a frame above them would clip them away. The order of the other
+// windows (the tab order) stays.
+void SendFramesToBack(HWND form) {
+  std::vector<HWND> frames;
+  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[16] = L"";
+    GetClassNameW(child, className, 16);
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    if (lstrcmpiW(className, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX) frames.push_back(child);
+  }
+  for (HWND frame : frames) {
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+DWORD ExStyleOf(const Form& form) {
+  if (form.parent()) return WS_EX_CONTROLPARENT;
+  return (form.dialog_frame() ? kDialogExStyle : 0) | (form.stay_on_top() ? WS_EX_TOPMOST : 0);
+}
+
+}  // namespace
+
 Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(form), fonts_(fonts) {
   const wchar_t* windowClass = RegisterWindowClass(L"TessaroForm", &Win32FormPeer::WindowProc, nullptr);
-  const DWORD style = WS_POPUP | WS_CLIPCHILDREN | (form.visible() ? WS_VISIBLE : 0);
-  const DWORD exStyle = form.stay_on_top() ? WS_EX_TOPMOST : 0;
-  window_.reset(CreateWindowExW(exStyle, windowClass, ToWide(form.caption()).c_str(), style, form.left(),
-                                form.top(), form.width(), form.height(), owner, nullptr,
-                                GetModuleHandleW(nullptr), this));
+  RECT rect = WindowRect();
+  if (form.dialog_frame()) {
+    // Centred on the screen.
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    rect.left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    rect.top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+  }
+  window_.reset(CreateWindowExW(ExStyleOf(form), windowClass, ToWide(form.caption()).c_str(), StyleOf(form),
+                                rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner,
+                                nullptr, GetModuleHandleW(nullptr), this));
+}
+
+RECT Win32FormPeer::WindowRect() const {
+  RECT rect{form_.left(), form_.top(), form_.left() + form_.width(), form_.top() + form_.height()};
+  if (form_.dialog_frame()) {
+    AdjustWindowRectEx(&rect, kDialogStyle, FALSE, kDialogExStyle);
+    OffsetRect(&rect, form_.left() - rect.left, form_.top() - rect.top);
+  }
+  return rect;
+}
+
+HBRUSH Win32FormPeer::BackgroundBrush() {
+  if (!background_) background_.reset(CreateSolidBrush(ToColorRef(form_.color())));
+  return background_.get();
 }
 
 Win32FormPeer::~Win32FormPeer() {
@@ -37,10 +98,12 @@ void Win32FormPeer::Changed(ControlChange change) {
 void Win32FormPeer::ApplyChange(ControlChange change) {
   const HWND hwnd = window_.get();
   switch (change) {
-    case ControlChange::Bounds:
-      SetWindowPos(hwnd, nullptr, form_.left(), form_.top(), form_.width(), form_.height(),
+    case ControlChange::Bounds: {
+      const RECT rect = WindowRect();
+      SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       break;
+    }
     case ControlChange::Caption:
       SetWindowTextW(hwnd, ToWide(form_.caption()).c_str());
       break;
@@ -63,6 +126,7 @@ void Win32FormPeer::ApplyChange(ControlChange change) {
       break;
     case ControlChange::Font:
     case ControlChange::Look:
+      background_.reset();
       RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       break;
   }
@@ -140,6 +204,27 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
       form_.Close();
       return 0;
+    case WM_COMMAND:
+      if (lParam) return SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);
+      // Escape in a dialog closes it.
+      if (LOWORD(wParam) == IDCANCEL && form_.dialog_frame()) form_.Close();
+      return 0;
+    case WM_PARENTNOTIFY:
+      if (LOWORD(wParam) == WM_CREATE) SendFramesToBack(hwnd);
+      break;
+    case WM_NOTIFY:
+      return SendMessageW(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom, kReflectedNotify, wParam, lParam);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // Labels, check boxes and group boxes on the form's colour; edits keep
+      // the system's look even when read-only or disabled.
+      wchar_t className[16] = L"";
+      GetClassNameW(reinterpret_cast<HWND>(lParam), className, 16);
+      if (lstrcmpiW(className, L"Edit") == 0) break;
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetBkColor(dc, ToColorRef(form_.color()));
+      return reinterpret_cast<LRESULT>(BackgroundBrush());
+    }
     case kGetTooltipMessage:
       return reinterpret_cast<LRESULT>(Tooltip());
     case WM_NCDESTROY:

@@ -1,21 +1,30 @@
 #pragma once
-// The window of a form: a borderless popup owned by the application window,
-// painted double-buffered (background colour, then the paint handler). It
-// keeps the tooltip control its buttons' hints show in.
+// The window of a form: a borderless popup or a fixed dialog owned by the
+// application window, or a child window of its parent form; painted
+// double-buffered (background colour, then the paint handler). It keeps the
+// tooltip control its buttons' hints show in, hands the notifications of the
+// system controls on it back to them, and gives the static controls on it its
+// background colour.
 
 #include <windows.h>
 
 #include "common/base/win32/handle.h"
 #include "common/ui/form.h"
 #include "common/ui/win32/font_cache.h"
+#include "common/ui/win32/gdi_handles.h"
 
 namespace tessaro {
 
 // Sent to a form window: answers its tooltip control, created on first use.
 inline constexpr UINT kGetTooltipMessage = WM_APP + 1;
+// Sent back to a child control: the WM_COMMAND or WM_NOTIFY it sent its form,
+// with the same arguments.
+inline constexpr UINT kReflectedCommand = WM_APP + 2;
+inline constexpr UINT kReflectedNotify = WM_APP + 3;
 
 class Win32FormPeer : public FormPeer {
  public:
+  // owner: the owner of a top-level form, the parent window of a child form.
   Win32FormPeer(Form& form, HWND owner, FontCache& fonts);
   ~Win32FormPeer() override;
 
@@ -34,11 +43,15 @@ class Win32FormPeer : public FormPeer {
   // The form's surface: background colour and paint handler.
   void PaintSurface(HDC dc);
   HWND Tooltip();
+  // The window rectangle for the form's bounds (a dialog's are its client area).
+  RECT WindowRect() const;
+  HBRUSH BackgroundBrush();
 
   Form& form_;
   FontCache& fonts_;
   WindowHandle window_;
   WindowHandle tooltip_;
+  BrushHandle background_;
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
   bool redrawOff_ = false;

@@ -1,0 +1,49 @@
+#include "common/ui/win32/window_tip.h"
+
+#include <commctrl.h>
+
+#include "common/base/win32/wide.h"
+#include "common/ui/win32/win32_form.h"
+
+namespace tessaro {
+namespace {
+
+TTTOOLINFOW ToolOf(HWND window) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(window);
+  tool.uId = reinterpret_cast<UINT_PTR>(window);
+  return tool;
+}
+
+}  // namespace
+
+WindowTip::WindowTip(HWND window)
+    : window_(window),
+      tooltip_(window ? reinterpret_cast<HWND>(SendMessageW(GetParent(window), kGetTooltipMessage, 0, 0))
+                      : nullptr) {}
+
+WindowTip::~WindowTip() {
+  if (!added_ || !IsWindow(tooltip_) || !IsWindow(window_)) return;
+  TTTOOLINFOW tool = ToolOf(window_);
+  SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void WindowTip::Update(bool wanted, const std::string& text) {
+  if (!tooltip_) return;
+  wanted = wanted && !text.empty();
+  std::wstring wide = ToWide(text);
+  TTTOOLINFOW tool = ToolOf(window_);
+  tool.lpszText = wide.data();
+  if (wanted && !added_) {
+    added_ = SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
+  } else if (wanted) {
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else if (added_) {
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    added_ = false;
+  }
+}
+
+}  // namespace tessaro
