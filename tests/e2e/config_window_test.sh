@@ -31,6 +31,23 @@ expect_soon on_top "0" "OnTop after Apply"
 expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh after a plain change"
 expect_eq "$(reg_value "$TS_KEY" Version)" "1.2.1" "Version"
 
+# The menu button width (the page's first edit): 9999 typed is clamped to
+# 500 when the field loses the focus, and the Down key steps it by one.
+read -r l t r b <<<"$(probe children "${CONFIG[@]}" | awk -F'\t' '$1 == "Edit" { print $2; exit }')"
+[ -n "$b" ] || fail "no edit on the Appearance page"
+click $((l + 10)) $(((t + b) / 2))
+xdotool key End shift+Home
+xdotool type 9999
+xdotool key Tab
+menu_width() { probe text "${CONFIG[@]}" Edit; }
+expect_soon menu_width "500" "menu button width after leaving the field"
+click $((l + 10)) $(((t + b) / 2))
+xdotool key Down
+expect_soon menu_width "499" "menu button width after the Down key"
+click_config Apply
+stored_width() { reg_value "$TS_KEY\Appearance" MenuButWidth; }
+expect_soon stored_width "499" "MenuButWidth after Apply"
+
 # The Clipboard page: a header field typed into and applied.
 click_config Clipboard
 [ -n "$(config_control "Write header to file")" ] || fail "the Clipboard page did not show"
