@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <vector>
-
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
@@ -26,20 +24,11 @@ DWORD StyleOf(const Form& form) {
   return WS_POPUP | WS_CLIPCHILDREN | visible;
 }
 
-// Group boxes stay below the controls they frame, whatever order those were
-// made in: a frame above them would clip them away. The order of the other
-// windows (the tab order) stays.
-void SendFramesToBack(HWND form) {
-  std::vector<HWND> frames;
-  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t className[16] = L"";
-    GetClassNameW(child, className, 16);
-    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-    if (lstrcmpiW(className, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX) frames.push_back(child);
-  }
-  for (HWND frame : frames) {
-    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+bool IsFrame(HWND window) {
+  wchar_t className[16] = L"";
+  GetClassNameW(window, className, 16);
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  return lstrcmpiW(className, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 DWORD ExStyleOf(const Form& form) {
@@ -160,6 +149,17 @@ void Win32FormPeer::Closed() {
   PostMessageW(window_.get(), WM_NULL, 0, 0);
 }
 
+// Group boxes stay below the controls they frame, whatever order those were
+// made in: a frame above them would clip them away. The order of the other
+// windows (the tab order) stays.
+void Win32FormPeer::ChildCreated(HWND child) {
+  if (IsFrame(child)) frames_.push_back(child);
+  std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
+  for (HWND frame : frames_) {
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
 HWND Win32FormPeer::Tooltip() {
   if (!tooltip_) {
     tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -210,7 +210,7 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       if (LOWORD(wParam) == IDCANCEL && form_.dialog_frame()) form_.Close();
       return 0;
     case WM_PARENTNOTIFY:
-      if (LOWORD(wParam) == WM_CREATE) SendFramesToBack(hwnd);
+      if (LOWORD(wParam) == WM_CREATE) ChildCreated(reinterpret_cast<HWND>(lParam));
       break;
     case WM_NOTIFY:
       return SendMessageW(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom, kReflectedNotify, wParam, lParam);

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "common/base/win32/handle.h"
 #include "common/ui/form.h"
 #include "common/ui/win32/font_cache.h"
@@ -46,12 +48,15 @@ class Win32FormPeer : public FormPeer {
   // The window rectangle for the form's bounds (a dialog's are its client area).
   RECT WindowRect() const;
   HBRUSH BackgroundBrush();
+  void ChildCreated(HWND child);
 
   Form& form_;
   FontCache& fonts_;
   WindowHandle window_;
   WindowHandle tooltip_;
   BrushHandle background_;
+  // The group boxes on the form (kept at the bottom of its windows).
+  std::vector<HWND> frames_;
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
   bool redrawOff_ = false;
