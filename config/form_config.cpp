@@ -28,11 +28,7 @@ std::unique_ptr<FlatButton> MakeBarButton(Ui& ui, Form& bar, const std::string& 
     font.color = kColorWhite;
     b.set_font(font);
   });
-  const std::unique_ptr<Bitmap> glyph = ui.LoadBitmapResource(picture);
-  if (!glyph->Empty()) {
-    button->glyph().SetSize(glyph->Width(), glyph->Height());
-    button->glyph().canvas().Draw(0, 0, *glyph);
-  }
+  LoadGlyph(ui, *button, picture);
   return button;
 }
 
@@ -115,6 +111,8 @@ void TFormConfig::MakeControls() {
   SpeedButApply = MakePageButton(ui_, *Panel2, "Apply", {214, 7, 294, 32});
   SpeedButApply->set_on_click([this](Control&) { SpeedButApplyClick(); });
   SpeedButClose = MakePageButton(ui_, *Panel2, "Close", {302, 7, 382, 32});
+  LoadGlyph(ui_, *SpeedButApply, "APPLY");
+  LoadGlyph(ui_, *SpeedButClose, "CLOSE");
   SpeedButClose->set_on_click([this](Control&) { SpeedButCloseClick(); });
 }
 

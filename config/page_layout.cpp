@@ -65,6 +65,13 @@ std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, Rect place, int min, 
   });
 }
 
+void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource) {
+  const std::unique_ptr<Bitmap> glyph = ui.LoadBitmapResource(resource);
+  if (glyph->Empty()) return;
+  button.glyph().SetSize(glyph->Width(), glyph->Height());
+  button.glyph().canvas().Draw(0, 0, *glyph);
+}
+
 std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place) {
   return ui.CreateFlatButton(form, [&](FlatButton& button) {
     Place(button, place);

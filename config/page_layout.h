@@ -20,6 +20,8 @@ std::unique_ptr<EditBox> MakeEdit(Ui& ui, Form& page, Rect place, int maxLength)
 // min and max both 0: no limit.
 std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, Rect place, int min, int max, int increment,
                                        int maxLength);
+// The program's picture resource as the button's glyph (none when missing).
+void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource);
 // A flat button reached with Tab.
 std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place);
 

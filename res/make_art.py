@@ -14,6 +14,8 @@ appearance.bmp, folders.bmp, icons.bmp, clipboard.bmp
                          buttons, and about.bmp (16 x 16) of its About button,
                          drawn over the grey of its button bar (the
                          transparent colour).
+apply.bmp, close.bmp     16 x 16 pictures of its Apply and Close buttons, over
+                         the window's green.
 
 Pure Python: the shapes are drawn with 4 x 4 supersampling into RGBA
 pixels, and the files are assembled byte by byte.
@@ -237,7 +239,39 @@ def about_picture(size):
     return c.rgba_rows()
 
 
+def check_picture(size):
+    """A green tick."""
+    u = size / 16
+
+    def inside(x, y):
+        def near(ax, ay, bx, by, width):
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 <= width**2
+
+        return near(3 * u, 8.5 * u, 6.5 * u, 12 * u, 1.4 * u) or near(6.5 * u, 12 * u, 13 * u, 4 * u, 1.4 * u)
+
+    c = Canvas(size)
+    c.shape(inside, vertical((90, 200, 80), (30, 140, 40), 3 * u, 13 * u))
+    return c.rgba_rows()
+
+
+def cross_picture(size):
+    """A red cross."""
+    u = size / 16
+
+    def inside(x, y):
+        a = abs((x - 8 * u) - (y - 8 * u)) <= 1.4 * u * 1.41
+        b = abs((x - 8 * u) + (y - 8 * u)) <= 1.4 * u * 1.41
+        return (a or b) and 3.5 * u <= x <= 12.5 * u and 3.5 * u <= y <= 12.5 * u
+
+    c = Canvas(size)
+    c.shape(inside, vertical((240, 100, 90), (190, 40, 40), 3 * u, 13 * u))
+    return c.rgba_rows()
+
+
 BAR_GREY = (128, 128, 128)
+WINDOW_GREEN = (168, 217, 194)
 
 
 def over(rows, background):
@@ -292,6 +326,8 @@ def main():
         "icons.bmp": bmp_bytes(over(tiles_picture(32), BAR_GREY)),
         "clipboard.bmp": bmp_bytes(over(tray_icon(32), BAR_GREY)),
         "about.bmp": bmp_bytes(over(about_picture(16), BAR_GREY)),
+        "apply.bmp": bmp_bytes(over(check_picture(16), WINDOW_GREEN)),
+        "close.bmp": bmp_bytes(over(cross_picture(16), WINDOW_GREEN)),
     }
     for name, data in outputs.items():
         with open(os.path.join(HERE, name), "wb") as f:
