@@ -57,7 +57,9 @@ expect_rect "0 710 1024 748" "expanded after the configuration program"
 # About: config.exe /about shows its about message, not waited for.
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for About"
-xdotool key Up Up Right Return
+# Keys posted to the menu itself: the panel need not be the foreground window
+# again after the configuration window has gone.
+probe keys "#32768" "*" 26 26 27 0D
 probe wait "#32770" "Tessaro Configuration" 20 || fail "no about message"
 probe close "#32770" "Tessaro Configuration"
 probe gone "#32770" "Tessaro Configuration" 10 || fail "the about message stayed"
