@@ -63,6 +63,7 @@ class MeteredApplication : public Application {
     real_.ProcessMessages();
     meter_.Mark();
   }
+  void WaitForMessages() override { real_.WaitForMessages(); }
   void HideTaskbarButton() override { real_.HideTaskbarButton(); }
 
  private:

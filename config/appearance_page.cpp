@@ -32,7 +32,7 @@ AppearancePage::AppearancePage(Ui& ui, Form& page, ConfigState& state) : ui_(ui)
   SBBckgColor->set_on_click([this](Control&) { SBBckgColorClick(); });
   ChBBorder = MakeCheckBox(ui, page, "3D border", {214, 94, 310, 111});
   ChBBorder->set_on_click([this](Control&) { ChBBorderClick(); });
-  FileLabelBackGrnd = ui.Create<Label>(page, [](Label& label) {
+  FileLabelBackGrnd = ui.Create<TFileLabel>(page, [](TFileLabel& label) {
     label.SetBounds(18, 122, 311, 14);
     Font font = label.font();
     font.color = 0x800000;  // navy
@@ -111,7 +111,7 @@ void AppearancePage::Fill() {
   RGTopBottom->set_item_index(s.PanelTop ? 0 : 1);
   CBNoneBckgrnd->set_checked(s.NoneBckgrnd);
   EnableBackgroundControls();
-  FileLabelBackGrnd->set_caption(s.BackBMPName);
+  FileLabelBackGrnd->SetFileName(s.BackBMPName);
   ChBBorder->set_checked(s.Border3D);
   ChBShowPanelOnMouseMove->set_checked(s.ShowPanelOnMouseMove);
   ChBAutoHide->set_checked(s.AutoHidePanel);
@@ -163,7 +163,7 @@ void AppearancePage::SBBackGrndClick() {
   const std::optional<std::string> file = ui_.dialogs().OpenPicture(kPictureFilter);
   if (!file) return;
   state_.settings.BackBMPName = *file;
-  FileLabelBackGrnd->set_caption(*file);
+  FileLabelBackGrnd->SetFileName(*file);
   state_.settings.NoneBckgrnd = false;
   DrawBackgroundPreview();
 }

@@ -10,6 +10,7 @@
 #include "common/lang/lang.h"
 #include "common/ui/ui.h"
 #include "config/config_state.h"
+#include "config/controls/file_label.h"
 
 namespace tessaro {
 
@@ -49,7 +50,7 @@ class AppearancePage {
   std::unique_ptr<CheckBox> CBNoneBckgrnd;
   std::unique_ptr<FlatButton> SBBckgColor;
   std::unique_ptr<CheckBox> ChBBorder;
-  std::unique_ptr<Label> FileLabelBackGrnd;
+  std::unique_ptr<TFileLabel> FileLabelBackGrnd;
   std::unique_ptr<FlatButton> SBBackGrnd;
   std::unique_ptr<GroupBox> GBButtons;
   std::unique_ptr<Form> Image1;

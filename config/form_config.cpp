@@ -56,7 +56,8 @@ void TFormConfig::MakeControls() {
                           .width = kClientWidth,
                           .height = kClientHeight,
                           .color = kWindowColor,
-                          .dialog_frame = true});
+                          .border = FormBorder::Dialog,
+                          .screen_center = true});
 
   Panel1 = ui_.CreateForm({.caption = "",
                            .width = kBarWidth,
@@ -119,14 +120,18 @@ void TFormConfig::MakeControls() {
 // Start-up, in this order (steps 10 and 11, the Folders and Icons editors'
 // own lists, come with those pages).
 void TFormConfig::FormCreate() {
-  // 1 and 2: the program folder and the language pack.
+  // 1 and 2: the program folder, the about box's version, the language pack.
+  aboutVersion_ = TESSARO_VERSION;
   SetUpLanguage();
   if (lang_.LoadLanguage() != TLang::kLoaded) {
     ui_.dialogs().MessageBox("Error in language pack", kBuiltInCaption, BoxIcon::Information, BoxButtons::Ok);
   } else {
     ApplyCaptions();
   }
-  // 3: the window caption once more, whether the pack loaded or not.
+  // 3: the about box's product and version, and the window caption once
+  // more, whether the pack loaded or not.
+  aboutProductName_ = "Tessaro";
+  aboutVersion_ = TESSARO_VERSION;
   form_->set_caption(lang_.CaptionText(4));
   // 4: only the about box; the window never shows.
   if (platform_.aboutRequested) {
@@ -200,7 +205,7 @@ void TFormConfig::SBPagesClick(Control& sender) {
 }
 
 void TFormConfig::SBAboutClick() {
-  if (platform_.showAbout) platform_.showAbout();
+  if (platform_.showAbout) platform_.showAbout(aboutProductName_, aboutVersion_);
 }
 
 void TFormConfig::SpeedButApplyClick() {

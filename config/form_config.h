@@ -32,8 +32,9 @@ struct ConfigPlatform {
   std::string programDir;
   // The first argument was exactly "/about".
   bool aboutRequested = false;
-  // Shows the about box and returns when it is closed.
-  std::function<void()> showAbout;
+  // Shows the about box with the product name and version the window hands
+  // in, and returns when it is closed.
+  std::function<void(const std::string& productName, const std::string& version)> showAbout;
 };
 
 class TFormConfig {
@@ -97,6 +98,9 @@ class TFormConfig {
   ConfigState state_;
   Notebook notebook_;
   bool terminated_ = false;
+  // What the about box names.
+  std::string aboutProductName_;
+  std::string aboutVersion_;
 };
 
 }  // namespace tessaro

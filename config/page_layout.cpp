@@ -13,7 +13,8 @@ std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const std::string& capt
   return ui.Create<Label>(page, [&](Label& label) {
     label.SetBounds(0, 6, page.width(), 18);
     label.set_caption(caption);
-    label.set_alignment(TextAlign::Center);
+    label.set_auto_size(false);
+    label.set_alignment(Alignment::Center);
     Font font = label.font();
     font.size = 10;
     font.bold = true;
@@ -42,6 +43,7 @@ std::unique_ptr<CheckBox> MakeCheckBox(Ui& ui, Form& page, const std::string& ca
 
 std::unique_ptr<Label> MakeLabel(Ui& ui, Form& page, const std::string& caption, Rect place) {
   return ui.Create<Label>(page, [&](Label& label) {
+    label.set_auto_size(false);
     Place(label, place);
     label.set_caption(caption);
   });

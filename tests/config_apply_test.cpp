@@ -278,7 +278,7 @@ TEST(ConfigAppearance, BrowsingToAnUnloadablePictureWritesNone) {
       "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
   EXPECT_TRUE(a.previewImage->Empty());
   EXPECT_FALSE(a.CBNoneBckgrnd->checked());
-  EXPECT_EQ(a.FileLabelBackGrnd->caption(), "C:\\notes.txt");
+  EXPECT_EQ(a.FileLabelBackGrnd->FileName(), "C:\\notes.txt");
   config.SpeedButApplyClick();
   EXPECT_EQ(world.tree.Text("Appearance", "NoneBckgrnd"), "1");
   EXPECT_EQ(world.tree.Text("Appearance", "BackBMPName"), "C:\\notes.txt");

@@ -114,14 +114,14 @@ TEST(ConfigStartup, ShowsTheAppearancePageAndFlagIsClear) {
   EXPECT_FALSE(config.state().needRefresh);
   EXPECT_EQ(config.state().lastFolderDir, "C:\\");
   EXPECT_FALSE(config.terminated());
-  EXPECT_EQ(world.aboutShown, 0);
+  EXPECT_TRUE(world.aboutShown.empty());
 }
 
 TEST(ConfigStartup, AboutShowsOnlyTheBoxAndStillClearsNeedRefresh) {
   ConfigWorld world;
   world.tree.SetText("", "NeedRefresh", "1");
   TFormConfig& config = world.Start(true);
-  EXPECT_EQ(world.aboutShown, 1);
+  EXPECT_EQ(world.aboutShown, std::vector<std::string>{"Tessaro 1.2.1"});
   EXPECT_TRUE(config.terminated());
   EXPECT_FALSE(config.form().visible());
   EXPECT_EQ(config.form().top(), -2000);
@@ -154,7 +154,7 @@ TEST(ConfigStartup, FillsTheControlsFromTheStore) {
   const AppearancePage& a = *config.appearance;
   EXPECT_EQ(a.RGTopBottom->item_index(), 0);
   EXPECT_TRUE(a.CBNoneBckgrnd->checked());
-  EXPECT_EQ(a.FileLabelBackGrnd->caption(), "C:\\pics\\wood.bmp");
+  EXPECT_EQ(a.FileLabelBackGrnd->FileName(), "C:\\pics\\wood.bmp");
   EXPECT_FALSE(a.ChBBorder->checked());
   EXPECT_FALSE(a.ChBShowPanelOnMouseMove->checked());
   EXPECT_FALSE(a.ChBAutoHide->checked());
@@ -255,7 +255,7 @@ TEST(ConfigStartup, PageButtonsSwitchPages) {
     EXPECT_EQ(shown, 1);
   }
   config.SBAbout->RaiseClick();
-  EXPECT_EQ(world.aboutShown, 1);
+  EXPECT_EQ(world.aboutShown, std::vector<std::string>{"Tessaro 1.2.1"});
 }
 
 }  // namespace

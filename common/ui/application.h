@@ -12,6 +12,9 @@ class Application {
   virtual void Run(Form& mainForm) = 0;
   // Handles the messages waiting now, then returns.
   virtual void ProcessMessages() = 0;
+  // Sleeps until a message waits (at most a tenth of a second), so a loop
+  // that waits for a handler's change costs no processor time.
+  virtual void WaitForMessages() = 0;
   // Hides the application window's taskbar button again (after dialogs and
   // started programs).
   virtual void HideTaskbarButton() = 0;

@@ -80,7 +80,11 @@ class Control {
  protected:
   void Changed(ControlChange change) {
     if (peer_) peer_->Changed(change);
+    AfterChange(change);
   }
+  // Runs after every change of a property, once the peer has it, so a
+  // derived control can follow (refit, lay its text out again).
+  virtual void AfterChange(ControlChange) {}
   // Derived classes destroy the peer first in their destructors, so the
   // window goes while the whole object still exists.
   void DestroyPeer() { peer_.reset(); }

@@ -7,9 +7,10 @@ namespace tessaro {
 Form::Form(const FormArgs& args, CommandGuard& guard)
     : Control(guard),
       parent_(args.parent),
-      dialogFrame_(args.dialog_frame),
       color_(args.color),
-      stayOnTop_(args.stay_on_top) {
+      stayOnTop_(args.stay_on_top),
+      border_(args.border),
+      screenCenter_(args.screen_center) {
   set_caption(args.caption);
   SetBounds(args.left, args.top, args.width, args.height);
   set_visible(args.visible);
@@ -49,6 +50,11 @@ void Form::Close() {
   }
   set_visible(false);
   if (formPeer_) formPeer_->Closed();
+}
+
+void Form::ShowModal() {
+  if (closed_) return;
+  if (formPeer_) formPeer_->RunModal();
 }
 
 void Form::BeginUpdate() {

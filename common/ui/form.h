@@ -2,9 +2,10 @@
 // A window whose own surface paints (background colour, then the paint
 // handler) and reports mouse moves and releases; the controls on it are
 // separate objects with their own events. A top-level form is borderless (the
-// panel) or a fixed dialog; it never has a taskbar button: the backend owns it
-// by the hidden application window. A form with a parent is a child window
-// inside the parent form (a page, a bar, a picture area).
+// panel) or a dialog with a title bar and a fixed frame but no title-bar
+// buttons; it never has a taskbar button: the backend owns it by the hidden
+// application window. A form with a parent is a child window inside the
+// parent form (a page, a bar, a picture area).
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ namespace tessaro {
 class FlatButton;
 class Form;
 
+enum class FormBorder { None, Dialog };
+
 struct FormArgs {
   std::string caption;
   int left = 0;
@@ -29,10 +32,11 @@ struct FormArgs {
   bool visible = false;
   // A child window of this form, at (left, top) in it; null for a top-level form.
   Form* parent = nullptr;
-  // A top-level dialog: a fixed frame with a caption and no title-bar
-  // buttons, centred on the screen (left and top are then ignored), with the
-  // dialog keys (Tab, arrows, mnemonics; Escape closes it).
-  bool dialog_frame = false;
+  // A top-level dialog has the dialog keys (Tab, arrows, mnemonics; Escape
+  // closes it).
+  FormBorder border = FormBorder::None;
+  // Placed in the middle of the screen whenever it is shown.
+  bool screen_center = false;
 };
 
 class FormPeer : public ControlPeer {
@@ -43,6 +47,9 @@ class FormPeer : public ControlPeer {
   // Off: changes to the form's buttons are not drawn. On: the form and its
   // buttons are drawn again, whole.
   virtual void SetRedraw(bool redraw) = 0;
+  // Shows the form and handles messages until it is closed, with the
+  // program's other windows disabled meanwhile.
+  virtual void RunModal() = 0;
 };
 
 class Form : public Control {
@@ -55,13 +62,14 @@ class Form : public Control {
   ~Form() override;
 
   Form* parent() const { return parent_; }
-  bool dialog_frame() const { return dialogFrame_; }
 
   // The colour the background is erased with before the paint handler runs.
   Color color() const { return color_; }
   void set_color(Color color);
   bool stay_on_top() const { return stayOnTop_; }
   void set_stay_on_top(bool stayOnTop);
+  FormBorder border() const { return border_; }
+  bool screen_center() const { return screenCenter_; }
 
   void set_on_paint(PaintHandler handler) { onPaint_ = std::move(handler); }
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
@@ -73,6 +81,9 @@ class Form : public Control {
   // application's message loop. Closing twice does nothing.
   void Close();
   bool closed() const { return closed_; }
+  // Shows the form and returns once it is closed; meanwhile the program's
+  // other windows take no input. A closed form returns at once.
+  void ShowModal();
 
   // Changes to the form's buttons between BeginUpdate and EndUpdate (which
   // nest) are drawn once, at the last EndUpdate: showing, hiding or moving
@@ -95,9 +106,10 @@ class Form : public Control {
   std::vector<FlatButton*> buttons_;
   FormPeer* formPeer_ = nullptr;
   Form* parent_;
-  bool dialogFrame_;
   Color color_;
   bool stayOnTop_;
+  FormBorder border_;
+  bool screenCenter_;
   bool closed_ = false;
   int updates_ = 0;
   PaintHandler onPaint_;

@@ -2,6 +2,17 @@
 
 namespace tessaro {
 
+ListBox::~ListBox() {
+  listPeer_ = nullptr;
+  DestroyPeer();
+}
+
+void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
+  listPeer_ = peer.get();
+  AttachPeer(std::move(peer));
+  WindowCreated();
+}
+
 void ListBox::set_items(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
@@ -11,6 +22,11 @@ void ListBox::set_items(std::vector<std::string> items) {
 void ListBox::set_item(int index, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   items_[index] = text;
+  Changed(ControlChange::Look);
+}
+
+void ListBox::AddItem(const std::string& item) {
+  items_.push_back(item);
   Changed(ControlChange::Look);
 }
 
@@ -24,11 +40,6 @@ void ListBox::set_item_index(int index) {
 void ListBox::set_scroll_width(int width) {
   if (width == scrollWidth_) return;
   scrollWidth_ = width;
-  Changed(ControlChange::Look);
-}
-
-void ListBox::set_tab_stops(std::vector<int> stops) {
-  tabStops_ = std::move(stops);
   Changed(ControlChange::Look);
 }
 

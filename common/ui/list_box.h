@@ -1,10 +1,11 @@
 #pragma once
-// The system's list box: rows of text, one chosen row, a scrollable width,
-// and the row geometry the backend reports (first visible row, row height),
-// with mouse-move and key-up events. Rows may hold TAB characters: tab_stops
-// (in pixels) say where each column starts.
+// The system's list box: rows of text, one chosen row at most, a scrollable
+// width, and the row geometry the backend reports (first visible row, row
+// height), with mouse-move and key-up events. Rows may hold TAB characters:
+// the window expands them at tab stops given in dialog units.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,28 @@
 
 namespace tessaro {
 
+class ListBoxPeer : public ControlPeer {
+ public:
+  // The system's horizontal dialog base unit (pixels per 4 dialog units of
+  // the default font).
+  virtual int DialogBaseUnitX() = 0;
+  // Tab stops in dialog units, converted with the default font; none
+  // restores the window's default stops. The box is repainted.
+  virtual void SetTabStops(const std::vector<int>& stops) = 0;
+};
+
 class ListBox : public Control {
  public:
   using MouseMoveHandler = std::function<void(ListBox& sender, ShiftState shift, int x, int y)>;
   using KeyHandler = std::function<void(ListBox& sender, KeyCode key, ShiftState shift)>;
 
   using Control::Control;
-  ~ListBox() override { DestroyPeer(); }
+  ~ListBox() override;
 
   const std::vector<std::string>& items() const { return items_; }
   void set_items(std::vector<std::string> items);
   void set_item(int index, const std::string& text);
+  void AddItem(const std::string& item);
   // -1: none chosen; an index outside the rows counts as -1.
   int item_index() const { return itemIndex_; }
   void set_item_index(int index);
@@ -31,8 +43,6 @@ class ListBox : public Control {
   // The scrollable width in pixels (0: no horizontal scrolling).
   int scroll_width() const { return scrollWidth_; }
   void set_scroll_width(int width);
-  const std::vector<int>& tab_stops() const { return tabStops_; }
-  void set_tab_stops(std::vector<int> stops);
 
   // Kept current by the backend.
   int top_index() const { return topIndex_; }
@@ -48,9 +58,17 @@ class ListBox : public Control {
   // The user chose a row.
   void Chosen(int index);
 
+  // Backend side: gives the list box its window, then runs WindowCreated.
+  void AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer);
+  // Runs once the window exists (after the peer is attached).
+  virtual void WindowCreated() {}
+
+ protected:
+  ListBoxPeer* list_peer() const { return listPeer_; }
+
  private:
+  ListBoxPeer* listPeer_ = nullptr;
   std::vector<std::string> items_;
-  std::vector<int> tabStops_;
   int itemIndex_ = -1;
   int scrollWidth_ = 0;
   int topIndex_ = 0;

@@ -5,6 +5,9 @@ namespace tessaro {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The mouse pointer shown over a control.
+enum class Cursor { Default, Hand };
+
 // A set of the keys and mouse buttons held during a mouse event.
 using ShiftState = unsigned;
 inline constexpr ShiftState kShiftKey = 1;

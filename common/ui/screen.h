@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "common/ui/color.h"
 #include "common/ui/geometry.h"
 
 namespace tessaro {
@@ -16,6 +17,9 @@ class Screen {
   // or nothing when there is no such window.
   virtual std::optional<Rect> TaskbarRect() = 0;
   virtual Point CursorPos() = 0;
+  // A plain colour as it is; a system colour as the desktop scheme's
+  // current RGB colour.
+  virtual Color ResolveColor(Color color) = 0;
 };
 
 }  // namespace tessaro

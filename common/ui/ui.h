@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "common/ui/application.h"
 #include "common/ui/bitmap.h"
@@ -18,6 +19,7 @@
 #include "common/ui/flat_button.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
+#include "common/ui/label.h"
 #include "common/ui/list_box.h"
 #include "common/ui/menu.h"
 #include "common/ui/radio_group.h"
@@ -41,12 +43,19 @@ class Ui {
     return NewFlatButton(parent, setup);
   }
   // A control of the system's own kind (CheckBox, RadioGroup, EditBox,
-  // SpinEdit, ListBox, Label, GroupBox, HorizontalRule) on parent, at (0, 0),
-  // 0 x 0, visible. setup sets it up before its window exists. The tab order
-  // is the order of creation.
+  // SpinEdit, ListBox, Label, GroupBox, HorizontalRule, or a class derived
+  // from one with the same constructor) on parent, at (0, 0), 0 x 0, visible.
+  // setup sets it up before its window exists. The tab order is the order of
+  // creation.
   template <typename T>
-  std::unique_ptr<T> Create(Form& parent, const std::function<void(T&)>& setup = {}) {
-    auto control = std::make_unique<T>(guard());
+  std::unique_ptr<T> Create(Form& parent, const std::type_identity_t<std::function<void(T&)>>& setup = {}) {
+    std::unique_ptr<T> control;
+    // A label measures its text on a bitmap of its own.
+    if constexpr (std::is_constructible_v<T, std::unique_ptr<Bitmap>, CommandGuard&>) {
+      control = std::make_unique<T>(CreateBitmap(), guard());
+    } else {
+      control = std::make_unique<T>(guard());
+    }
     if (setup) setup(*control);
     AttachSystemPeer(*control, parent);
     return control;

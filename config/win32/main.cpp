@@ -11,8 +11,13 @@
 #include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/program_dir.h"
 #include "common/lang/win32/win32_lang_registry.h"
+#include "common/shell/shell.h"
+#include "common/shell/win32/ole_session.h"
+#include "common/shell/win32/win32_shell_platform.h"
 #include "common/store/win32/registry_key_tree.h"
 #include "common/ui/win32/win32_ui.h"
+#include "config/about/config_about.h"
+#include "config/about/win32/win32_system_info.h"
 #include "config/form_config.h"
 
 namespace {
@@ -32,10 +37,21 @@ bool AboutRequested() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace tessaro;
+  OleSession ole;
   Win32Ui ui(kTitle);
+  Win32ShellPlatform shellPlatform;
+  Shell shell(shellPlatform, ui.dialogs(), kTitle);
   Win32LangRegistry langRegistry;
   Win32AnsiCodec codec;
   RegistryKeyTree registry;
+  Win32SystemInfo system;
+  AboutPlatform aboutPlatform{
+      ui, shell, system,
+      [](const Form& form) { return reinterpret_cast<ShellWindow>(Win32Ui::WindowOf(form)); },
+      RunningProgramFile()};
+  // Lives as long as the window, so the width it grew to stays between calls.
+  TAboutGRDBoxDlg about(aboutPlatform);
+  SetUpConfigAboutBox(about);
   TFormConfig config(ConfigPlatform{
       .ui = ui,
       .registry = registry,
@@ -44,8 +60,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       .programDir = RunningProgramDir(),
       .aboutRequested = AboutRequested(),
       .showAbout =
-          [&ui] {
-            ui.dialogs().MessageBox("Tessaro " TESSARO_VERSION, kTitle, BoxIcon::Information, BoxButtons::Ok);
+          [&about](const std::string& productName, const std::string& version) {
+            about.ProdName.Text = productName;
+            about.Ver.Text = version;
+            about.Execute();
           },
   });
   if (config.terminated()) return 0;

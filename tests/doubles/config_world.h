@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/form_config.h"
 #include "tests/doubles/fake_lang_registry.h"
@@ -28,7 +29,9 @@ struct ConfigWorld {
         .codec = codec,
         .programDir = programDir,
         .aboutRequested = aboutRequested,
-        .showAbout = [this] { ++aboutShown; },
+        .showAbout = [this](
+                         const std::string& productName,
+                         const std::string& version) { aboutShown.push_back(productName + " " + version); },
     });
     return *config;
   }
@@ -40,7 +43,8 @@ struct ConfigWorld {
   Latin1Codec codec;
   // The folder of cf_eng.lng.
   std::string programDir = TESSARO_SOURCE_DIR "/lang/";
-  int aboutShown = 0;
+  // "product version" for each about box shown.
+  std::vector<std::string> aboutShown;
   std::unique_ptr<TFormConfig> config;
 };
 

@@ -29,6 +29,8 @@ class PanelPaintRecorder : public FormPeer {
   void SetFocus() override {}
   void Closed() override {}
   void SetRedraw(bool) override {}
+  // The panel is never shown modally; a modal run ends as a closed form.
+  void RunModal() override { form_.Close(); }
 
   // The drawings made so far of one kind.
   int Count(CanvasOp::Kind kind) const {

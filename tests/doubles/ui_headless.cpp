@@ -17,6 +17,13 @@ void HeadlessFormPeer::Repaint() {
   form_.RaisePaint(surface);
 }
 
+void HeadlessFormPeer::RunModal() {
+  ++ui_.modal_runs;
+  form_.set_visible(true);
+  if (ui_.on_modal) ui_.on_modal(form_);
+  form_.Close();
+}
+
 // A timer's countdown on the fake clock.
 class HeadlessUi::TimerPeer : public tessaro::TimerPeer {
  public:
@@ -47,7 +54,7 @@ HeadlessUi::~HeadlessUi() = default;
 
 std::unique_ptr<Form> HeadlessUi::CreateForm(const FormArgs& args) {
   auto form = std::make_unique<Form>(args, guard_);
-  form->AttachFormPeer(std::make_unique<HeadlessFormPeer>(*form));
+  form->AttachFormPeer(std::make_unique<HeadlessFormPeer>(*form, *this));
   return form;
 }
 
@@ -82,6 +89,15 @@ void HeadlessUi::ShowPopupMenu(MenuItem& menu, Point screenPoint) {
 
 HeadlessFormPeer& HeadlessUi::PeerOf(Form& form) {
   return dynamic_cast<HeadlessFormPeer&>(*form.peer());
+}
+
+HeadlessListBoxPeer& HeadlessUi::PeerOf(ListBox& listBox) {
+  return dynamic_cast<HeadlessListBoxPeer&>(*listBox.peer());
+}
+
+void HeadlessUi::AttachSystemPeer(Control& control, Form&) {
+  if (auto* listBox = dynamic_cast<ListBox*>(&control))
+    listBox->AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>());
 }
 
 void HeadlessUi::Advance(std::uint64_t ms) {

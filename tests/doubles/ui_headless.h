@@ -25,29 +25,40 @@ class HeadlessScreen : public Screen {
   Size ScreenSize() override { return screen_size; }
   std::optional<Rect> TaskbarRect() override { return taskbar; }
   Point CursorPos() override { return cursor; }
+  // System colours from system_colors, else mid grey.
+  Color ResolveColor(Color color) override {
+    if (!IsSystemColor(color)) return color;
+    const auto found = system_colors.find(color);
+    return found == system_colors.end() ? 0x808080 : found->second;
+  }
 
   Size screen_size{1024, 768};
   std::optional<Rect> taskbar;
   Point cursor;
+  std::map<Color, Color> system_colors;
 };
 
 class HeadlessApplication : public Application {
  public:
   void Run(Form& mainForm) override { main_form = &mainForm; }
   void ProcessMessages() override;
+  void WaitForMessages() override { ++waits; }
   void HideTaskbarButton() override { ++taskbar_hides; }
 
   Form* main_form = nullptr;
   int process_messages_calls = 0;
+  int waits = 0;
   int taskbar_hides = 0;
   // Runs inside every ProcessMessages, to simulate messages arriving then.
   std::function<void()> on_process_messages;
 };
 
+class HeadlessUi;
+
 // What a headless form's peer records; reach it with HeadlessUi::PeerOf.
 class HeadlessFormPeer : public FormPeer {
  public:
-  explicit HeadlessFormPeer(Form& form) : form_(form) {}
+  HeadlessFormPeer(Form& form, HeadlessUi& ui) : form_(form), ui_(ui) {}
   void Changed(ControlChange) override {}
   // Paints like a window: a surface of the form's size erased with its colour,
   // then the paint handler; the surface stays for the test to read.
@@ -55,6 +66,10 @@ class HeadlessFormPeer : public FormPeer {
   void SetFocus() override { ++focus_calls; }
   void Closed() override { ++close_calls; }
   void SetRedraw(bool redraw) override { redraw_calls.push_back(redraw); }
+  // Runs the ui's on_modal as the messages of the modal loop (the test acts
+  // as the user there); a form still open afterwards is closed, as a user
+  // would close it.
+  void RunModal() override;
 
   HeadlessCanvas surface;
   std::vector<bool> redraw_calls;
@@ -64,6 +79,23 @@ class HeadlessFormPeer : public FormPeer {
 
  private:
   Form& form_;
+  HeadlessUi& ui_;
+};
+
+// A list box's window as the Win32 one behaves: a fixed system dialog base
+// unit, and the tab stops last set (none: the defaults).
+class HeadlessListBoxPeer : public ListBoxPeer {
+ public:
+  void Changed(ControlChange) override {}
+  int DialogBaseUnitX() override { return dialog_base_unit_x; }
+  void SetTabStops(const std::vector<int>& stops) override {
+    tab_stops = stops;
+    ++tab_stop_calls;
+  }
+
+  int dialog_base_unit_x = 7;
+  std::vector<int> tab_stops;
+  int tab_stop_calls = 0;
 };
 
 class HeadlessUi : public Ui {
@@ -81,10 +113,12 @@ class HeadlessUi : public Ui {
   Dialogs& dialogs() override { return dialogs_; }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return guard_; }
-  // System controls stay plain objects: the test raises their events.
-  void AttachSystemPeer(Control&, Form&) override {}
+  // System controls stay plain objects (the test raises their events);
+  // list boxes get a HeadlessListBoxPeer.
+  void AttachSystemPeer(Control& control, Form&) override;
 
   static HeadlessFormPeer& PeerOf(Form& form);
+  static HeadlessListBoxPeer& PeerOf(ListBox& listBox);
 
   // Moves the fake clock on by ms, firing every running timer whose countdown
   // ends by then, in time order (timers due together in creation order).
@@ -107,6 +141,10 @@ class HeadlessUi : public Ui {
     Point point;
   };
   std::vector<Popup> popups;
+  // Runs while a form is shown modally; count of modal runs.
+  std::function<void(Form& form)> on_modal;
+  int modal_runs = 0;
+
   // Picks the item "clicked" in a shown popup menu; none when unset or when
   // it answers null (the menu was dismissed).
   std::function<MenuItem*(MenuItem& menu)> choose_popup_item;

@@ -54,15 +54,15 @@ probe close "${CONFIG[@]}"
 # The panel opens again only once config.exe has ended.
 expect_rect "0 710 1024 748" "expanded after the configuration program"
 
-# About: config.exe /about shows its about message, not waited for.
+# About: config.exe /about shows its about box, not waited for.
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for About"
 # Keys posted to the menu itself: the panel need not be the foreground window
 # again after the configuration window has gone.
 probe keys "#32768" "*" 26 26 27 0D
-probe wait "#32770" "Tessaro Configuration" 20 || fail "no about message"
-probe close "#32770" "Tessaro Configuration"
-probe gone "#32770" "Tessaro Configuration" 10 || fail "the about message stayed"
+probe wait TessaroForm "About Tessaro" 20 || fail "no about box"
+probe close TessaroForm "About Tessaro"
+probe gone TessaroForm "About Tessaro" 10 || fail "the about box stayed"
 
 probe close "${FORM[@]}"
 probe gone "${FORM[@]}" 20 || fail "the panel did not close"

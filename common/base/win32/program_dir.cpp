@@ -8,19 +8,21 @@
 
 namespace tessaro {
 
-std::string RunningProgramDir() {
+std::string RunningProgramFile() {
   // Long paths do not fit MAX_PATH: grow the buffer until the name fits.
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) return {};
-    if (length < buffer.size()) {
-      std::wstring path(buffer.data(), length);
-      return FromWide(path.substr(0, path.find_last_of(L"\\/") + 1));
-    }
+    if (length < buffer.size()) return FromWide(std::wstring_view(buffer.data(), length));
     if (buffer.size() >= 32768) return {};
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::string RunningProgramDir() {
+  const std::string file = RunningProgramFile();
+  return file.substr(0, file.find_last_of("\\/") + 1);
 }
 
 }  // namespace tessaro

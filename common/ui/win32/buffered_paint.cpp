@@ -15,4 +15,13 @@ void PaintBuffered(HWND window, const std::function<void(HDC dc, int width, int 
   BitBlt(session.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 
+void PaintParentSurface(HWND child, HDC dc, int left, int top) {
+  const HWND parent = GetParent(child);
+  if (!parent) return;
+  POINT origin{};
+  SetViewportOrgEx(dc, -left, -top, &origin);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
 }  // namespace tessaro

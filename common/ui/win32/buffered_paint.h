@@ -10,4 +10,8 @@ namespace tessaro {
 
 void PaintBuffered(HWND window, const std::function<void(HDC dc, int width, int height)>& paint);
 
+// Paints the parent's surface behind a child window at (left, top) of the
+// parent into dc, so a transparent child shows what lies under it.
+void PaintParentSurface(HWND child, HDC dc, int left, int top);
+
 }  // namespace tessaro

@@ -39,6 +39,10 @@ void Win32Application::ProcessMessages() {
   }
 }
 
+void Win32Application::WaitForMessages() {
+  MsgWaitForMultipleObjectsEx(0, nullptr, 100, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
 void Win32Application::HideTaskbarButton() {
   ShowWindow(window_.hwnd(), SW_HIDE);
 }

@@ -13,6 +13,7 @@ class Win32Application : public Application {
   explicit Win32Application(AppWindow& window) : window_(window) {}
   void Run(Form& mainForm) override;
   void ProcessMessages() override;
+  void WaitForMessages() override;
   void HideTaskbarButton() override;
 
  private:

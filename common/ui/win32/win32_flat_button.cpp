@@ -1,15 +1,13 @@
 #include "common/ui/win32/win32_flat_button.h"
 
-#include <commctrl.h>
-
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_handles.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/win32_bitmap.h"
-#include "common/ui/win32/win32_form.h"
 #include "common/ui/win32/window_class.h"
+#include "common/ui/win32/window_tip.h"
 
 namespace tessaro {
 namespace {
@@ -182,12 +180,8 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
 void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {
   RECT rect{0, 0, width, height};
   // A flat button is transparent: the form's surface shows through.
-  const HWND parent = GetParent(window_.get());
-  if (button_.flat() && parent) {
-    POINT origin{};
-    SetViewportOrgEx(dc, -button_.left(), -button_.top(), &origin);
-    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  if (button_.flat()) {
+    PaintParentSurface(window_.get(), dc, button_.left(), button_.top());
   } else {
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
   }

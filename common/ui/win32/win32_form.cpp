@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
@@ -20,7 +22,7 @@ constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 DWORD StyleOf(const Form& form) {
   const DWORD visible = form.visible() ? WS_VISIBLE : 0;
   if (form.parent()) return WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | visible;
-  if (form.dialog_frame()) return kDialogStyle | visible;
+  if (form.border() == FormBorder::Dialog) return kDialogStyle | visible;
   return WS_POPUP | WS_CLIPCHILDREN | visible;
 }
 
@@ -33,23 +35,30 @@ bool IsFrame(HWND window) {
 
 DWORD ExStyleOf(const Form& form) {
   if (form.parent()) return WS_EX_CONTROLPARENT;
-  return (form.dialog_frame() ? kDialogExStyle : 0) | (form.stay_on_top() ? WS_EX_TOPMOST : 0);
+  return (form.border() == FormBorder::Dialog ? kDialogExStyle : 0) |
+         (form.stay_on_top() ? WS_EX_TOPMOST : 0);
+}
+
+struct DisabledWindows {
+  HWND keep;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK DisableThreadWindow(HWND window, LPARAM lParam) {
+  auto* disabled = reinterpret_cast<DisabledWindows*>(lParam);
+  if (window != disabled->keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    disabled->windows.push_back(window);
+  }
+  return TRUE;
 }
 
 }  // namespace
 
 Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(form), fonts_(fonts) {
   const wchar_t* windowClass = RegisterWindowClass(L"TessaroForm", &Win32FormPeer::WindowProc, nullptr);
-  RECT rect = WindowRect();
-  if (form.dialog_frame()) {
-    // Centred on the screen.
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    rect.left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    rect.top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
-  }
+  if (form.screen_center()) CenterOnScreen();
+  const RECT rect = WindowRect();
   window_.reset(CreateWindowExW(ExStyleOf(form), windowClass, ToWide(form.caption()).c_str(), StyleOf(form),
                                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner,
                                 nullptr, GetModuleHandleW(nullptr), this));
@@ -57,7 +66,7 @@ Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(f
 
 RECT Win32FormPeer::WindowRect() const {
   RECT rect{form_.left(), form_.top(), form_.left() + form_.width(), form_.top() + form_.height()};
-  if (form_.dialog_frame()) {
+  if (form_.border() == FormBorder::Dialog) {
     AdjustWindowRectEx(&rect, kDialogStyle, FALSE, kDialogExStyle);
     OffsetRect(&rect, form_.left() - rect.left, form_.top() - rect.top);
   }
@@ -97,6 +106,7 @@ void Win32FormPeer::ApplyChange(ControlChange change) {
       SetWindowTextW(hwnd, ToWide(form_.caption()).c_str());
       break;
     case ControlChange::Visible:
+      if (form_.visible() && form_.screen_center()) CenterOnScreen();
       ShowWindow(hwnd, form_.visible() ? SW_SHOW : SW_HIDE);
       break;
     case ControlChange::Enabled:
@@ -133,6 +143,35 @@ void Win32FormPeer::SetRedraw(bool redraw) {
   redrawOff_ = false;
   SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// Moves the form (its whole window) to the middle of the screen.
+void Win32FormPeer::CenterOnScreen() {
+  const RECT rect = WindowRect();
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
+  form_.SetBounds(left, top, form_.width(), form_.height());
+}
+
+// Like a modal dialog: every other enabled window of this thread is
+// disabled until the form closes. A quit request ends the loop and is put
+// back for the program's own loop.
+void Win32FormPeer::RunModal() {
+  DisabledWindows disabled{window_.get(), {}};
+  EnumThreadWindows(GetCurrentThreadId(), &DisableThreadWindow, reinterpret_cast<LPARAM>(&disabled));
+  form_.set_visible(true);
+  SetForegroundWindow(window_.get());
+  MSG message{};
+  while (!form_.closed()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  for (const HWND window : disabled.windows) EnableWindow(window, TRUE);
 }
 
 void Win32FormPeer::Repaint() {
@@ -207,7 +246,7 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
       if (lParam) return SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);
       // Escape in a dialog closes it.
-      if (LOWORD(wParam) == IDCANCEL && form_.dialog_frame()) form_.Close();
+      if (LOWORD(wParam) == IDCANCEL && form_.border() == FormBorder::Dialog) form_.Close();
       return 0;
     case WM_PARENTNOTIFY:
       if (LOWORD(wParam) == WM_CREATE) ChildCreated(reinterpret_cast<HWND>(lParam));

@@ -1,10 +1,10 @@
 #pragma once
-// The window of a form: a borderless popup or a fixed dialog owned by the
-// application window, or a child window of its parent form; painted
+// The window of a form: a popup owned by the application window, borderless
+// or with a dialog frame, or a child window of its parent form; painted
 // double-buffered (background colour, then the paint handler). It keeps the
-// tooltip control its buttons' hints show in, hands the notifications of the
-// system controls on it back to them, and gives the static controls on it its
-// background colour.
+// tooltip control its controls' hints show in, hands the notifications of the
+// system controls on it back to them, gives the static controls on it its
+// background colour, and runs modally when asked.
 
 #include <windows.h>
 
@@ -35,6 +35,7 @@ class Win32FormPeer : public FormPeer {
   void SetFocus() override;
   void Closed() override;
   void SetRedraw(bool redraw) override;
+  void RunModal() override;
 
   HWND hwnd() const { return window_.get(); }
 
@@ -42,6 +43,7 @@ class Win32FormPeer : public FormPeer {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void ApplyChange(ControlChange change);
+  void CenterOnScreen();
   // The form's surface: background colour and paint handler.
   void PaintSurface(HDC dc);
   HWND Tooltip();

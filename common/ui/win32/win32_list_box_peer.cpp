@@ -54,11 +54,27 @@ void Win32ListBoxPeer::UpdateLook() {
   }
   SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(list_.item_index()), 0);
   SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
-  // Tab stops are given in dialog units: a quarter of the average character width.
-  const int baseWidth = LOWORD(GetDialogBaseUnits());
-  std::vector<INT> stops;
-  for (int pixels : list_.tab_stops()) stops.push_back(MulDiv(pixels, 4, baseWidth));
-  SendMessageW(box, LB_SETTABSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data()));
+}
+
+int Win32ListBoxPeer::DialogBaseUnitX() {
+  return LOWORD(GetDialogBaseUnits());
+}
+
+// The list box converts dialog units with its font's character width: the
+// system font stands in while the stops are set, so the system's dialog base
+// unit is the one used.
+void Win32ListBoxPeer::SetTabStops(const std::vector<int>& stops) {
+  const HWND box = hwnd();
+  const auto saved = static_cast<WPARAM>(SendMessageW(box, WM_GETFONT, 0, 0));
+  SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FONT)), FALSE);
+  if (stops.empty()) {
+    SendMessageW(box, LB_SETTABSTOPS, 0, 0);
+  } else {
+    std::vector<INT> units(stops.begin(), stops.end());
+    SendMessageW(box, LB_SETTABSTOPS, units.size(), reinterpret_cast<LPARAM>(units.data()));
+  }
+  SendMessageW(box, WM_SETFONT, saved, FALSE);
+  InvalidateRect(box, nullptr, TRUE);
 }
 
 void Win32ListBoxPeer::ReportGeometry() {

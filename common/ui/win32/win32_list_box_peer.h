@@ -1,7 +1,8 @@
 #pragma once
 // The window of the system's list box: rows with tab stops, a horizontal
-// scroll width, a tooltip showing the control's hint, and the row geometry
-// reported to the control before each mouse move and key release it passes on.
+// scroll width, a tooltip showing the control's hint, the user's choice of a
+// row, and the row geometry reported to the control before each mouse move
+// and key release it passes on.
 
 #include <memory>
 #include <string>
@@ -13,10 +14,12 @@
 
 namespace tessaro {
 
-class Win32ListBoxPeer : public Win32ChildPeer {
+class Win32ListBoxPeer : public Win32ChildPeer, public ListBoxPeer {
  public:
   Win32ListBoxPeer(ListBox& list, HWND parent, FontCache& fonts);
   void Changed(ControlChange change) override;
+  int DialogBaseUnitX() override;
+  void SetTabStops(const std::vector<int>& stops) override;
 
  private:
   void UpdateLook() override;

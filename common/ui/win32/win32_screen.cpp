@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "common/ui/win32/color.h"
+
 namespace tessaro {
 
 Size Win32Screen::ScreenSize() {
@@ -19,6 +21,10 @@ Point Win32Screen::CursorPos() {
   POINT point{};
   GetCursorPos(&point);
   return {point.x, point.y};
+}
+
+Color Win32Screen::ResolveColor(Color color) {
+  return static_cast<Color>(ToColorRef(color));
 }
 
 }  // namespace tessaro

@@ -10,6 +10,7 @@ class Win32Screen : public Screen {
   Size ScreenSize() override;
   std::optional<Rect> TaskbarRect() override;
   Point CursorPos() override;
+  Color ResolveColor(Color color) override;
 };
 
 }  // namespace tessaro

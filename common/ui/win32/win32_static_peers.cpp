@@ -1,25 +1,6 @@
 #include "common/ui/win32/win32_static_peers.h"
 
 namespace tessaro {
-namespace {
-
-DWORD AlignStyle(TextAlign alignment) {
-  switch (alignment) {
-    case TextAlign::Center:
-      return SS_CENTER;
-    case TextAlign::Right:
-      return SS_RIGHT;
-    case TextAlign::Left:
-      break;
-  }
-  return SS_LEFT;
-}
-
-}  // namespace
-
-Win32LabelPeer::Win32LabelPeer(Label& label, HWND parent, FontCache& fonts) : Win32ChildPeer(label, fonts) {
-  Create(L"STATIC", AlignStyle(label.alignment()), 0, parent);
-}
 
 Win32GroupBoxPeer::Win32GroupBoxPeer(GroupBox& box, HWND parent, FontCache& fonts)
     : Win32ChildPeer(box, fonts) {

@@ -1,15 +1,10 @@
 #pragma once
-// Windows of the system's passive controls: label, group box, etched rule.
+// Windows of the system's passive frames: group box, etched rule.
 
 #include "common/ui/static_controls.h"
 #include "common/ui/win32/win32_child_peer.h"
 
 namespace tessaro {
-
-class Win32LabelPeer : public Win32ChildPeer {
- public:
-  Win32LabelPeer(Label& label, HWND parent, FontCache& fonts);
-};
 
 class Win32GroupBoxPeer : public Win32ChildPeer {
  public:

@@ -9,6 +9,7 @@
 #include "common/ui/win32/win32_edit_peers.h"
 #include "common/ui/win32/win32_flat_button.h"
 #include "common/ui/win32/win32_form.h"
+#include "common/ui/win32/win32_label.h"
 #include "common/ui/win32/win32_list_box_peer.h"
 #include "common/ui/win32/win32_static_peers.h"
 #include "common/ui/win32/win32_timer.h"
@@ -58,8 +59,6 @@ std::unique_ptr<ControlPeer> SystemPeer(Control& control, HWND parent, FontCache
     return std::make_unique<Win32SpinEditPeer>(*spin, parent, fonts);
   if (auto* edit = dynamic_cast<EditBox*>(&control))
     return std::make_unique<Win32EditPeer>(*edit, parent, fonts);
-  if (auto* list = dynamic_cast<ListBox*>(&control))
-    return std::make_unique<Win32ListBoxPeer>(*list, parent, fonts);
   if (auto* label = dynamic_cast<Label*>(&control))
     return std::make_unique<Win32LabelPeer>(*label, parent, fonts);
   if (auto* box = dynamic_cast<GroupBox*>(&control))
@@ -73,7 +72,12 @@ std::unique_ptr<ControlPeer> SystemPeer(Control& control, HWND parent, FontCache
 }  // namespace
 
 void Win32Ui::AttachSystemPeer(Control& control, Form& parent) {
-  control.AttachPeer(SystemPeer(control, WindowOf(parent), fonts_));
+  const HWND window = WindowOf(parent);
+  if (auto* list = dynamic_cast<ListBox*>(&control)) {
+    list->AttachListBoxPeer(std::make_unique<Win32ListBoxPeer>(*list, window, fonts_));
+    return;
+  }
+  control.AttachPeer(SystemPeer(control, window, fonts_));
 }
 
 std::unique_ptr<Timer> Win32Ui::CreateTimer() {
@@ -103,6 +107,7 @@ HWND Win32Ui::WindowOf(const Control& control) {
   if (const auto* form = dynamic_cast<const Win32FormPeer*>(control.peer())) return form->hwnd();
   if (const auto* button = dynamic_cast<const Win32FlatButtonPeer*>(control.peer())) return button->hwnd();
   if (const auto* child = dynamic_cast<const Win32ChildPeer*>(control.peer())) return child->hwnd();
+  if (const auto* label = dynamic_cast<const Win32LabelPeer*>(control.peer())) return label->hwnd();
   return nullptr;
 }
 
