@@ -87,13 +87,12 @@ class MeteredUi : public Ui {
   Dialogs& dialogs() override { return real_.dialogs(); }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return real_.guard(); }
+  void AttachSystemPeer(Control& control, Form& parent) override { real_.AttachSystemPeer(control, parent); }
 
  protected:
   std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override {
     return real_.CreateFlatButton(parent, setup);
   }
-  void MakeLabelWindow(Label& label) override { real_.MakeLabelWindow(label); }
-  void MakeListBoxWindow(ListBox& listBox) override { real_.MakeListBoxWindow(listBox); }
 
  private:
   Win32Ui& real_;

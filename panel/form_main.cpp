@@ -5,7 +5,7 @@
 
 #include "common/base/error.h"
 #include "common/store/settings_operations.h"
-#include "panel/background.h"
+#include "common/ui/tile_bitmap.h"
 #include "panel/work_area.h"
 
 namespace tessaro {

@@ -9,6 +9,13 @@ tessaro.ico              program icon of both programs: a screen with a
                          panel of three tiles, 16, 32 and 48 pixels.
 tray.ico                 notification-area icon: a yellow and red bird with
                          spread wings, 16 and 32 pixels.
+appearance.bmp, folders.bmp, icons.bmp, clipboard.bmp
+                         32 x 32 pictures of the configuration window's page
+                         buttons, and about.bmp (16 x 16) of its About button,
+                         drawn over the grey of its button bar (the
+                         transparent colour).
+apply.bmp, close.bmp     16 x 16 pictures of its Apply and Close buttons, over
+                         the window's green.
 
 Pure Python: the shapes are drawn with 4 x 4 supersampling into RGBA
 pixels, and the files are assembled byte by byte.
@@ -260,6 +267,103 @@ def tray_icon(size):
     return c.rgba_rows()
 
 
+def clipboard_picture(size):
+    """A clipboard whose page carries a tile and lines of text."""
+    u = size // 16
+    c = Canvas(size)
+    c.rounded_rect(2 * u, 2 * u, 14 * u, 16 * u, 1.5 * u if u > 1 else 0, (112, 70, 30))  # board
+    rect(c, 3 * u, 3 * u, 13 * u, 15 * u, (255, 255, 255))  # page
+    c.rounded_rect(5 * u, 0, 11 * u, 4 * u, u if u > 1 else 0, (150, 156, 166))  # clip
+    rect(c, 6 * u, u, 10 * u, 2 * u, (80, 86, 96))
+    rect(c, 4 * u, 5 * u, 8 * u, 9 * u, vertical((255, 200, 76), (236, 150, 28), 5 * u, 9 * u))
+    for y in (5.5, 7.5) if u > 1 else (5, 7):  # whole pixels at 16
+        rect(c, 9 * u, y * u, 12 * u, (y + 1) * u, (70, 120, 190))
+    rect(c, 4 * u, 11 * u, 12 * u, 12 * u, (70, 120, 190))
+    rect(c, 4 * u, 13 * u, 10 * u, 14 * u, (70, 120, 190))
+    return c.rgba_rows()
+
+
+def folder_picture(size):
+    """A closed folder, its tab at the top left."""
+    u = size / 16
+    c = Canvas(size)
+    c.rounded_rect(1 * u, 3 * u, 7 * u, 6 * u, 0.8 * u, (168, 112, 12))  # tab
+    c.rounded_rect(1 * u, 4 * u, 15 * u, 14 * u, 1 * u, (168, 112, 12))  # back
+    c.rounded_rect(1.5 * u, 6 * u, 14.5 * u, 13.5 * u, 0.8 * u, vertical((255, 226, 120), (236, 170, 40), 6 * u, 14 * u))
+    rect(c, 2 * u, 6.5 * u, 14 * u, 7.2 * u, (255, 246, 200, 0.7))  # highlight along the front's edge
+    return c.rgba_rows()
+
+
+def tiles_picture(size):
+    """Four link buttons in a square, as the panel's fast links sit in a row."""
+    u = size / 16
+    c = Canvas(size)
+    colours = TILE_COLOURS + [((140, 214, 120), (70, 160, 60))]
+    for i, (light, dark) in enumerate(colours):
+        x = 1.5 * u + (i % 2) * 7 * u
+        y = 1.5 * u + (i // 2) * 7 * u
+        c.rounded_rect(x, y, x + 6 * u, y + 6 * u, 1.2 * u, vertical(light, dark, y, y + 6 * u))
+        c.rounded_rect(x + 0.6 * u, y + 0.5 * u, x + 5.4 * u, y + 2.6 * u, 0.8 * u, (255, 255, 255, 0.3))
+    return c.rgba_rows()
+
+
+def about_picture(size):
+    """An "i" in a blue disc."""
+    u = size / 16
+    c = Canvas(size)
+    c.shape(lambda x, y: (x - 8 * u) ** 2 + (y - 8 * u) ** 2 <= (7.5 * u) ** 2, vertical((90, 160, 240), (30, 90, 190), 0, size))
+    c.rounded_rect(7 * u, 3 * u, 9 * u, 5 * u, u, (255, 255, 255))
+    rect(c, 7 * u, 6.5 * u, 9 * u, 13 * u, (255, 255, 255))
+    return c.rgba_rows()
+
+
+def check_picture(size):
+    """A green tick."""
+    u = size / 16
+
+    def inside(x, y):
+        def near(ax, ay, bx, by, width):
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 <= width**2
+
+        return near(3 * u, 8.5 * u, 6.5 * u, 12 * u, 1.4 * u) or near(6.5 * u, 12 * u, 13 * u, 4 * u, 1.4 * u)
+
+    c = Canvas(size)
+    c.shape(inside, vertical((90, 200, 80), (30, 140, 40), 3 * u, 13 * u))
+    return c.rgba_rows()
+
+
+def cross_picture(size):
+    """A red cross."""
+    u = size / 16
+
+    def inside(x, y):
+        a = abs((x - 8 * u) - (y - 8 * u)) <= 1.4 * u * 1.41
+        b = abs((x - 8 * u) + (y - 8 * u)) <= 1.4 * u * 1.41
+        return (a or b) and 3.5 * u <= x <= 12.5 * u and 3.5 * u <= y <= 12.5 * u
+
+    c = Canvas(size)
+    c.shape(inside, vertical((240, 100, 90), (190, 40, 40), 3 * u, 13 * u))
+    return c.rgba_rows()
+
+
+BAR_GREY = (128, 128, 128)
+WINDOW_GREEN = (168, 217, 194)
+
+
+def over(rows, background):
+    """RGBA rows composited over a plain colour, as RGB rows."""
+    out = []
+    for row in rows:
+        line = []
+        for r, g, b, a in row:
+            t = a / 255
+            line.append(tuple(round(fg * t + bg * (1 - t)) for fg, bg in zip((r, g, b), background)))
+        out.append(line)
+    return out
+
+
 def ico_bytes(images):
     """An .ico file of 32-bit images (each a list of RGBA rows) with AND masks."""
     entries = []
@@ -295,6 +399,13 @@ def main():
         "folder1.bmp": bmp_bytes(glyph_pixels(FOLDER_OPEN)),
         "tessaro.ico": ico_bytes([program_icon(n) for n in (16, 32, 48)]),
         "tray.ico": ico_bytes([tray_icon(n) for n in (16, 32)]),
+        "appearance.bmp": bmp_bytes(over(program_icon(32), BAR_GREY)),
+        "folders.bmp": bmp_bytes(over(folder_picture(32), BAR_GREY)),
+        "icons.bmp": bmp_bytes(over(tiles_picture(32), BAR_GREY)),
+        "clipboard.bmp": bmp_bytes(over(clipboard_picture(32), BAR_GREY)),
+        "about.bmp": bmp_bytes(over(about_picture(16), BAR_GREY)),
+        "apply.bmp": bmp_bytes(over(check_picture(16), WINDOW_GREEN)),
+        "close.bmp": bmp_bytes(over(cross_picture(16), WINDOW_GREEN)),
     }
     for name, data in outputs.items():
         with open(os.path.join(HERE, name), "wb") as f:

@@ -16,7 +16,7 @@ const std::string kPath = "C:\\Windows\\System\\file.bmp";
 class FileLabelTest : public ::testing::Test {
  protected:
   std::unique_ptr<TFileLabel> MakeLabel(int widthInPixels, TDirection direction) {
-    auto label = ui_.CreateLabel<TFileLabel>(*form_);
+    auto label = ui_.Create<TFileLabel>(*form_);
     label->SetBounds(10, 10, widthInPixels, 13);
     label->SetDirection(direction);
     label->SetFileName(kPath);
@@ -47,7 +47,7 @@ TEST_F(FileLabelTest, SplitsAtEverySeparator) {
       {"C:\\a", "", {"C:\\a"}, false},
   };
   for (const Case& c : cases) {
-    auto label = ui_.CreateLabel<TFileLabel>(*form_);
+    auto label = ui_.Create<TFileLabel>(*form_);
     label->SetSeparator(c.separator);
     label->SetFileName(c.fileName);
     EXPECT_EQ(label->Parts(), c.parts) << c.fileName << " / " << c.separator;
@@ -88,7 +88,7 @@ TEST_F(FileLabelTest, LaysTheCaptionOutByWidthAndDirection) {
 }
 
 TEST_F(FileLabelTest, PathWithoutDriveKeepsItsLeadingEmptyParts) {
-  auto label = ui_.CreateLabel<TFileLabel>(*form_);
+  auto label = ui_.Create<TFileLabel>(*form_);
   label->SetBounds(0, 0, 22 * kCharWidth, 13);
   label->SetFileName("\\\\server\\share\\docs\\a.txt");  // 25 characters
   EXPECT_EQ(label->caption(), "...\\share\\docs\\a.txt");

@@ -12,7 +12,7 @@ namespace {
 class TabListBoxTest : public ::testing::Test {
  protected:
   std::unique_ptr<TTabListBox> MakeBox(int width) {
-    auto box = ui_.CreateListBox<TTabListBox>(*form_);
+    auto box = ui_.Create<TTabListBox>(*form_);
     box->SetBounds(10, 10, width, 100);
     return box;
   }
@@ -116,7 +116,7 @@ TEST_F(TabListBoxTest, StopsFollowTheFormula) {
 }
 
 TEST_F(TabListBoxTest, StopsAreSetWhenTheWindowIsMade) {
-  auto box = ui_.CreateListBox<TTabListBox>(*form_, [](TTabListBox& made) {
+  auto box = ui_.Create<TTabListBox>(*form_, [](TTabListBox& made) {
     made.SetBounds(0, 0, 100, 50);
     made.SetTabPercentages("50");
   });

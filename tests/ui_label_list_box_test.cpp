@@ -17,7 +17,7 @@ class LabelListBoxTest : public ::testing::Test {
 
 // 8-point text: 6 pixels a character, 13 pixels a line; bold adds a pixel.
 TEST_F(LabelListBoxTest, AnAutoSizedLabelTakesTheSizeOfItsText) {
-  auto label = ui_.CreateLabel(*form_, [](Label& made) { made.SetBounds(10, 20, 100, 50); });
+  auto label = ui_.Create<Label>(*form_, [](Label& made) { made.SetBounds(10, 20, 100, 50); });
   EXPECT_EQ(label->width(), 0) << "an empty caption has no width";
   EXPECT_EQ(label->height(), 13) << "but the height of a line";
   label->set_caption("System:");
@@ -36,8 +36,7 @@ TEST_F(LabelListBoxTest, AnAutoSizedLabelTakesTheSizeOfItsText) {
 }
 
 TEST_F(LabelListBoxTest, LabelPropertiesAndEvents) {
-  auto label = ui_.CreateLabel(*form_);
-  EXPECT_EQ(&label->parent(), form_.get());
+  auto label = ui_.Create<Label>(*form_);
   EXPECT_EQ(label->alignment(), Alignment::Left);
   EXPECT_FALSE(label->transparent());
   EXPECT_EQ(label->cursor(), Cursor::Default);
@@ -61,7 +60,7 @@ TEST_F(LabelListBoxTest, LabelPropertiesAndEvents) {
 }
 
 TEST_F(LabelListBoxTest, ListBoxRowsAndSelection) {
-  auto box = ui_.CreateListBox(*form_);
+  auto box = ui_.Create<ListBox>(*form_);
   EXPECT_EQ(box->item_index(), -1);
   box->set_items({"one", "two"});
   box->AddItem("three");
@@ -73,7 +72,7 @@ TEST_F(LabelListBoxTest, ListBoxRowsAndSelection) {
   box->set_item_index(1);
   box->set_items({"new"});
   EXPECT_EQ(box->item_index(), -1) << "new rows clear the selection";
-  box->SelectedByUser(0);
+  box->Chosen(0);
   EXPECT_EQ(box->item_index(), 0);
 }
 

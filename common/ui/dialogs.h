@@ -2,8 +2,12 @@
 // Modal dialogs the programs show. The Win32 backend shows the real boxes;
 // tests script the answers and record what was asked.
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "common/ui/color.h"
+#include "common/ui/font.h"
 
 namespace tessaro {
 
@@ -23,6 +27,19 @@ class Dialogs {
   // A one-line input box with a prompt and a preset text; empty when cancelled.
   virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                               const std::string& preset) = 0;
+
+  // A file chooser for a picture; filter is "Name|*.a;*.b|Name|*.c...". The
+  // chosen path; nothing when cancelled.
+  virtual std::optional<std::string> OpenPicture(const std::string& filter) = 0;
+
+  // A colour chooser preset to a colour; the chosen colour, nothing when cancelled.
+  virtual std::optional<Color> ChooseColor(Color preset) = 0;
+
+  // A font chooser preset to a font, with an Apply button that hands the
+  // font shown to onApply at once. The confirmed font; nothing when cancelled
+  // (what was applied before stays applied).
+  using FontApplied = std::function<void(const Font&)>;
+  virtual std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) = 0;
 };
 
 }  // namespace tessaro

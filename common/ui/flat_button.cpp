@@ -22,6 +22,12 @@ void FlatButton::set_flat(bool flat) {
   Changed(ControlChange::Look);
 }
 
+void FlatButton::set_layout(GlyphLayout layout) {
+  if (layout == layout_) return;
+  layout_ = layout;
+  Changed(ControlChange::Look);
+}
+
 void FlatButton::set_group_index(int index) {
   if (index == groupIndex_) return;
   groupIndex_ = index;

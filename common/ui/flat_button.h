@@ -21,6 +21,9 @@ namespace tessaro {
 
 class Form;
 
+// Where the glyph sits: left of the caption, or above it.
+enum class GlyphLayout { Left, Top };
+
 class FlatButton : public Control {
  public:
   // The button joins parent's buttons; it must be destroyed before parent
@@ -36,6 +39,13 @@ class FlatButton : public Control {
   // Drawing into the glyph redraws the button.
   Bitmap& glyph() { return *glyph_; }
   const Bitmap& glyph() const { return *glyph_; }
+
+  // Reached with Tab and clicked with Space (set before the window is made).
+  bool tab_stop() const { return tabStop_; }
+  void set_tab_stop(bool tabStop) { tabStop_ = tabStop; }
+
+  GlyphLayout layout() const { return layout_; }
+  void set_layout(GlyphLayout layout);
 
   int group_index() const { return groupIndex_; }
   void set_group_index(int index);
@@ -59,6 +69,8 @@ class FlatButton : public Control {
   Form* parent_;
   std::unique_ptr<Bitmap> glyph_;
   bool flat_ = false;
+  GlyphLayout layout_ = GlyphLayout::Left;
+  bool tabStop_ = false;
   int groupIndex_ = 0;
   bool allowAllUp_ = false;
   bool down_ = false;

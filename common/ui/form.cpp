@@ -6,6 +6,7 @@ namespace tessaro {
 
 Form::Form(const FormArgs& args, CommandGuard& guard)
     : Control(guard),
+      parent_(args.parent),
       color_(args.color),
       stayOnTop_(args.stay_on_top),
       border_(args.border),

@@ -1,10 +1,11 @@
 #pragma once
-// A top-level window: without border (the panel), or a dialog with a title
-// bar and a fixed single-line frame but no title-bar buttons. Its own surface
-// paints (background colour, then the paint handler) and reports mouse moves
-// and releases; the controls on it are separate objects with their own events.
-// A form never has a taskbar button: the backend owns it by the hidden
-// application window.
+// A window whose own surface paints (background colour, then the paint
+// handler) and reports mouse moves and releases; the controls on it are
+// separate objects with their own events. A top-level form is borderless (the
+// panel) or a dialog with a title bar and a fixed frame but no title-bar
+// buttons; it never has a taskbar button: the backend owns it by the hidden
+// application window. A form with a parent is a child window inside the
+// parent form (a page, a bar, a picture area).
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 namespace tessaro {
 
 class FlatButton;
+class Form;
 
 enum class FormBorder { None, Dialog };
 
@@ -24,12 +26,15 @@ struct FormArgs {
   std::string caption;
   int left = 0;
   int top = 0;
-  // The client area's size (without border it is the window's size).
-  int width = 0;
+  int width = 0;  // the client size; borderless, it is the window size
   int height = 0;
   Color color = kColorBtnFace;
   bool stay_on_top = false;
   bool visible = false;
+  // A child window of this form, at (left, top) in it; null for a top-level form.
+  Form* parent = nullptr;
+  // A top-level dialog has the dialog keys (Tab, arrows, mnemonics; Escape
+  // closes it).
   FormBorder border = FormBorder::None;
   // Placed in the middle of the screen whenever it is shown.
   bool screen_center = false;
@@ -60,6 +65,8 @@ class Form : public Control {
 
   Form(const FormArgs& args, CommandGuard& guard);
   ~Form() override;
+
+  Form* parent() const { return parent_; }
 
   // The colour the background is erased with before the paint handler runs.
   Color color() const { return color_; }
@@ -107,6 +114,7 @@ class Form : public Control {
   friend class FlatButton;  // buttons join and leave their form
   std::vector<FlatButton*> buttons_;
   FormPeer* formPeer_ = nullptr;
+  Form* parent_;
   Color color_;
   bool stayOnTop_;
   FormBorder border_;

@@ -2,8 +2,8 @@
 
 namespace tessaro {
 
-Label::Label(Form& parent, std::unique_ptr<Bitmap> measure, CommandGuard& guard)
-    : Control(guard), parent_(parent), measure_(std::move(measure)) {
+Label::Label(std::unique_ptr<Bitmap> measure, CommandGuard& guard)
+    : Control(guard), measure_(std::move(measure)) {
   FitToText();
 }
 

@@ -14,20 +14,15 @@
 
 namespace tessaro {
 
-class Form;
-
 enum class Alignment { Left, Right, Center };
 
 class Label : public Control {
  public:
   using MouseMoveHandler = std::function<void(Label& sender, ShiftState shift, int x, int y)>;
 
-  // measure is an empty bitmap whose canvas measures text. The label must be
-  // destroyed before parent.
-  Label(Form& parent, std::unique_ptr<Bitmap> measure, CommandGuard& guard);
+  // measure is an empty bitmap whose canvas measures text.
+  Label(std::unique_ptr<Bitmap> measure, CommandGuard& guard);
   ~Label() override;
-
-  Form& parent() const { return parent_; }
 
   Alignment alignment() const { return alignment_; }
   void set_alignment(Alignment alignment);
@@ -54,7 +49,6 @@ class Label : public Control {
  private:
   void FitToText();
 
-  Form& parent_;
   std::unique_ptr<Bitmap> measure_;
   Alignment alignment_ = Alignment::Left;
   Color color_ = kColorBtnFace;

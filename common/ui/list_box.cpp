@@ -2,8 +2,6 @@
 
 namespace tessaro {
 
-ListBox::ListBox(Form& parent, CommandGuard& guard) : Control(guard), parent_(parent) {}
-
 ListBox::~ListBox() {
   listPeer_ = nullptr;
   DestroyPeer();
@@ -18,23 +16,53 @@ void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
 void ListBox::set_items(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
-  ItemsChanged();
+  Changed(ControlChange::Look);
+}
+
+void ListBox::set_item(int index, const std::string& text) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) return;
+  items_[index] = text;
+  Changed(ControlChange::Look);
 }
 
 void ListBox::AddItem(const std::string& item) {
   items_.push_back(item);
-  ItemsChanged();
+  Changed(ControlChange::Look);
 }
 
 void ListBox::set_item_index(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
   if (index == itemIndex_) return;
   itemIndex_ = index;
-  ItemsChanged();
+  Changed(ControlChange::Look);
 }
 
-void ListBox::ItemsChanged() {
-  if (ListBoxPeer* peer = list_peer()) peer->ItemsChanged();
+void ListBox::set_scroll_width(int width) {
+  if (width == scrollWidth_) return;
+  scrollWidth_ = width;
+  Changed(ControlChange::Look);
+}
+
+void ListBox::SetRowGeometry(int topIndex, int itemHeight) {
+  topIndex_ = topIndex;
+  itemHeight_ = itemHeight;
+}
+
+void ListBox::Chosen(int index) {
+  itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+}
+
+// Handlers are copied before they run: a handler may replace them.
+void ListBox::RaiseMouseMove(ShiftState shift, int x, int y) {
+  if (!onMouseMove_) return;
+  MouseMoveHandler handler = onMouseMove_;
+  guard().Run([&] { handler(*this, shift, x, y); });
+}
+
+void ListBox::RaiseKeyUp(KeyCode key, ShiftState shift) {
+  if (!onKeyUp_) return;
+  KeyHandler handler = onKeyUp_;
+  guard().Run([&] { handler(*this, key, shift); });
 }
 
 }  // namespace tessaro

@@ -1,21 +1,21 @@
 #pragma once
-// A list box on a form: one column of text rows, one selected at most. Its
-// window expands TAB characters at tab stops given in dialog units.
+// The system's list box: rows of text, one chosen row at most, a scrollable
+// width, and the row geometry the backend reports (first visible row, row
+// height), with mouse-move and key-up events. Rows may hold TAB characters:
+// the window expands them at tab stops given in dialog units.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/ui/control.h"
+#include "common/ui/keys.h"
 
 namespace tessaro {
 
-class Form;
-
 class ListBoxPeer : public ControlPeer {
  public:
-  // The rows or the selection changed.
-  virtual void ItemsChanged() = 0;
   // The system's horizontal dialog base unit (pixels per 4 dialog units of
   // the default font).
   virtual int DialogBaseUnitX() = 0;
@@ -26,23 +26,40 @@ class ListBoxPeer : public ControlPeer {
 
 class ListBox : public Control {
  public:
-  // The list box must be destroyed before parent.
-  ListBox(Form& parent, CommandGuard& guard);
-  ~ListBox() override;
+  using MouseMoveHandler = std::function<void(ListBox& sender, ShiftState shift, int x, int y)>;
+  using KeyHandler = std::function<void(ListBox& sender, KeyCode key, ShiftState shift)>;
 
-  Form& parent() const { return parent_; }
+  using Control::Control;
+  ~ListBox() override;
 
   const std::vector<std::string>& items() const { return items_; }
   void set_items(std::vector<std::string> items);
+  void set_item(int index, const std::string& text);
   void AddItem(const std::string& item);
-  // The selected row, -1 for none; out-of-range values select nothing.
+  // -1: none chosen; an index outside the rows counts as -1.
   int item_index() const { return itemIndex_; }
   void set_item_index(int index);
 
+  // The scrollable width in pixels (0: no horizontal scrolling).
+  int scroll_width() const { return scrollWidth_; }
+  void set_scroll_width(int width);
+
+  // Kept current by the backend.
+  int top_index() const { return topIndex_; }
+  int item_height() const { return itemHeight_; }
+  void SetRowGeometry(int topIndex, int itemHeight);
+
+  void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
+  void set_on_key_up(KeyHandler handler) { onKeyUp_ = std::move(handler); }
+
+  // Events, raised by the backend or a test, through the command guard.
+  void RaiseMouseMove(ShiftState shift, int x, int y);
+  void RaiseKeyUp(KeyCode key, ShiftState shift);
+  // The user chose a row.
+  void Chosen(int index);
+
   // Backend side: gives the list box its window, then runs WindowCreated.
   void AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer);
-  // Backend side: the user selected a row.
-  void SelectedByUser(int index) { itemIndex_ = index; }
   // Runs once the window exists (after the peer is attached).
   virtual void WindowCreated() {}
 
@@ -50,12 +67,14 @@ class ListBox : public Control {
   ListBoxPeer* list_peer() const { return listPeer_; }
 
  private:
-  void ItemsChanged();
-
-  Form& parent_;
   ListBoxPeer* listPeer_ = nullptr;
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  int scrollWidth_ = 0;
+  int topIndex_ = 0;
+  int itemHeight_ = 13;
+  MouseMoveHandler onMouseMove_;
+  KeyHandler onKeyUp_;
 };
 
 }  // namespace tessaro

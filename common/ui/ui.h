@@ -12,15 +12,20 @@
 
 #include "common/ui/application.h"
 #include "common/ui/bitmap.h"
+#include "common/ui/check_box.h"
 #include "common/ui/command_guard.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/edit_box.h"
 #include "common/ui/flat_button.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/label.h"
 #include "common/ui/list_box.h"
 #include "common/ui/menu.h"
+#include "common/ui/radio_group.h"
 #include "common/ui/screen.h"
+#include "common/ui/spin_edit.h"
+#include "common/ui/static_controls.h"
 #include "common/ui/timer.h"
 
 namespace tessaro {
@@ -37,25 +42,23 @@ class Ui {
   std::unique_ptr<FlatButton> CreateFlatButton(Form& parent, const FlatButtonSetup& setup = {}) {
     return NewFlatButton(parent, setup);
   }
-  // A label on parent, made as T: Label or a class derived from it with the
-  // same constructor. setup, if given, runs before the window is made.
-  template <typename T = Label>
-  std::unique_ptr<T> CreateLabel(Form& parent,
-                                 const std::type_identity_t<std::function<void(T&)>>& setup = {}) {
-    auto label = std::make_unique<T>(parent, CreateBitmap(), guard());
-    if (setup) setup(*label);
-    MakeLabelWindow(*label);
-    return label;
-  }
-  // A list box on parent, made as T: ListBox or a class derived from it with
-  // the same constructor. setup, if given, runs before the window is made.
-  template <typename T = ListBox>
-  std::unique_ptr<T> CreateListBox(Form& parent,
-                                   const std::type_identity_t<std::function<void(T&)>>& setup = {}) {
-    auto listBox = std::make_unique<T>(parent, guard());
-    if (setup) setup(*listBox);
-    MakeListBoxWindow(*listBox);
-    return listBox;
+  // A control of the system's own kind (CheckBox, RadioGroup, EditBox,
+  // SpinEdit, ListBox, Label, GroupBox, HorizontalRule, or a class derived
+  // from one with the same constructor) on parent, at (0, 0), 0 x 0, visible.
+  // setup sets it up before its window exists. The tab order is the order of
+  // creation.
+  template <typename T>
+  std::unique_ptr<T> Create(Form& parent, const std::type_identity_t<std::function<void(T&)>>& setup = {}) {
+    std::unique_ptr<T> control;
+    // A label measures its text on a bitmap of its own.
+    if constexpr (std::is_constructible_v<T, std::unique_ptr<Bitmap>, CommandGuard&>) {
+      control = std::make_unique<T>(CreateBitmap(), guard());
+    } else {
+      control = std::make_unique<T>(guard());
+    }
+    if (setup) setup(*control);
+    AttachSystemPeer(*control, parent);
+    return control;
   }
   // Enabled, interval 1000, no handler (so not running yet).
   virtual std::unique_ptr<Timer> CreateTimer() = 0;
@@ -74,12 +77,12 @@ class Ui {
   virtual Application& application() = 0;
   virtual CommandGuard& guard() = 0;
 
+  // Backend side of Create: gives a system control its window on parent.
+  virtual void AttachSystemPeer(Control& control, Form& parent) = 0;
+
  protected:
   // Makes the button, runs setup (when given) and only then gives it its window.
   virtual std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) = 0;
-  // Give a control made on a form its window (the headless backend may not).
-  virtual void MakeLabelWindow(Label& label) = 0;
-  virtual void MakeListBoxWindow(ListBox& listBox) = 0;
 };
 
 }  // namespace tessaro

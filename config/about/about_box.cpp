@@ -86,7 +86,7 @@ TAboutGRDBox::TAboutGRDBox(AboutPlatform& platform)
 }
 
 std::unique_ptr<Label> TAboutGRDBox::MakeLabel(int left, int top) {
-  return platform_.ui.CreateLabel(*form_, [left, top](Label& label) {
+  return platform_.ui.Create<Label>(*form_, [left, top](Label& label) {
     label.set_transparent(true);
     label.set_left(left);
     label.set_top(top);
@@ -95,7 +95,7 @@ std::unique_ptr<Label> TAboutGRDBox::MakeLabel(int left, int top) {
 
 // The captions of the system lines: right-aligned in a fixed width.
 std::unique_ptr<Label> TAboutGRDBox::MakeCaption(int top, const std::string& caption) {
-  return platform_.ui.CreateLabel(*form_, [top, &caption](Label& label) {
+  return platform_.ui.Create<Label>(*form_, [top, &caption](Label& label) {
     label.set_transparent(true);
     label.set_caption(caption);  // sizes the label to one line
     label.set_auto_size(false);

@@ -2,8 +2,8 @@
 
 namespace tessaro {
 
-TFileLabel::TFileLabel(Form& parent, std::unique_ptr<Bitmap> measure, CommandGuard& guard)
-    : Label(parent, std::move(measure), guard) {
+TFileLabel::TFileLabel(std::unique_ptr<Bitmap> measure, CommandGuard& guard)
+    : Label(std::move(measure), guard) {
   set_auto_size(false);
   SplitPath();
 }

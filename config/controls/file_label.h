@@ -17,7 +17,7 @@ enum class TDirection { drFromLeft, drFromRight };
 
 class TFileLabel : public Label {
  public:
-  TFileLabel(Form& parent, std::unique_ptr<Bitmap> measure, CommandGuard& guard);
+  TFileLabel(std::unique_ptr<Bitmap> measure, CommandGuard& guard);
 
   const std::string& FileName() const { return fileName_; }
   void SetFileName(const std::string& fileName);

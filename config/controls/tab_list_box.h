@@ -32,7 +32,7 @@ std::vector<int> TabStopsFor(const TabPercentageValues& values, int width, int d
 
 class TTabListBox : public ListBox {
  public:
-  TTabListBox(Form& parent, CommandGuard& guard) : ListBox(parent, guard) {}
+  using ListBox::ListBox;
 
   std::string TabPercentages() const { return FormatTabPercentages(values_); }
   // On an error the previous values and tab stops stay.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/base/error.h"
+#include "common/store/button_font_ui.h"
 #include "common/ui/form.h"
 
 namespace tessaro {
@@ -152,15 +153,7 @@ void TFlatButList::DeleteClick(MenuItem& item) {
 }
 
 void TFlatButList::ApplyButtonFont(FlatButton& button, const TButtonFont& record) {
-  Font font;
-  font.charset = record.Charset;
-  font.name = record.Name;
-  font.size = record.Size;
-  font.bold = record.Bold;
-  font.strike_out = record.StrikeOut;
-  font.underline = record.Underline;
-  font.italic = record.Italic;
-  font.color = static_cast<Color>(record.Color);
+  const Font font = ToFont(record);
   button.set_font(font);
   Canvas& canvas = button.glyph().canvas();
   canvas.set_font(font);

@@ -29,4 +29,36 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& title, c
   return answer;
 }
 
+namespace {
+
+template <typename T>
+T NextAnswer(std::deque<T>& answers, const char* what) {
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted " << what;
+    return T{};
+  }
+  T answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptedDialogs::OpenPicture(const std::string& filter) {
+  picture_filters.push_back(filter);
+  return NextAnswer(picture_answers, "picture dialog");
+}
+
+std::optional<Color> ScriptedDialogs::ChooseColor(Color preset) {
+  color_presets.push_back(preset);
+  return NextAnswer(color_answers, "colour dialog");
+}
+
+std::optional<Font> ScriptedDialogs::ChooseFont(const Font& preset, const FontApplied& onApply) {
+  font_presets.push_back(preset);
+  const FontSession session = NextAnswer(font_sessions, "font dialog");
+  for (const Font& font : session.applied) onApply(font);
+  return session.result;
+}
+
 }  // namespace tessaro

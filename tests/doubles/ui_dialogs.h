@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs for tests: records every box and answers from a script. An
-// information box with only OK needs no script; any other box or input box
-// without a scripted answer fails the test.
+// information box with only OK needs no script; any other box, input box or
+// chooser without a scripted answer fails the test.
 
 #include <deque>
 #include <functional>
@@ -31,6 +31,16 @@ class ScriptedDialogs : public Dialogs {
                        BoxButtons buttons) override;
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                       const std::string& preset) override;
+  std::optional<std::string> OpenPicture(const std::string& filter) override;
+  std::optional<Color> ChooseColor(Color preset) override;
+  std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) override;
+
+  // A font chooser's script: the fonts the user applies in turn, then the
+  // confirmed font (nothing: cancelled).
+  struct FontSession {
+    std::vector<Font> applied;
+    std::optional<Font> result;
+  };
 
   // What was asked, in order.
   std::vector<Box> boxes;
@@ -40,6 +50,13 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<std::string>> input_answers;
   // Runs while a message box is open, as messages arriving then would.
   std::function<void()> on_message_box;
+
+  std::vector<std::string> picture_filters;
+  std::deque<std::optional<std::string>> picture_answers;
+  std::vector<Color> color_presets;
+  std::deque<std::optional<Color>> color_answers;
+  std::vector<Font> font_presets;
+  std::deque<FontSession> font_sessions;
 };
 
 }  // namespace tessaro

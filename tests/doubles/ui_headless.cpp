@@ -95,8 +95,9 @@ HeadlessListBoxPeer& HeadlessUi::PeerOf(ListBox& listBox) {
   return dynamic_cast<HeadlessListBoxPeer&>(*listBox.peer());
 }
 
-void HeadlessUi::MakeListBoxWindow(ListBox& listBox) {
-  listBox.AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>());
+void HeadlessUi::AttachSystemPeer(Control& control, Form&) {
+  if (auto* listBox = dynamic_cast<ListBox*>(&control))
+    listBox->AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>());
 }
 
 void HeadlessUi::Advance(std::uint64_t ms) {

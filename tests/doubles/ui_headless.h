@@ -91,7 +91,6 @@ class HeadlessFormPeer : public FormPeer {
 class HeadlessListBoxPeer : public ListBoxPeer {
  public:
   void Changed(ControlChange) override {}
-  void ItemsChanged() override {}
   int DialogBaseUnitX() override { return dialog_base_unit_x; }
   void SetTabStops(const std::vector<int>& stops) override {
     tab_stops = stops;
@@ -118,6 +117,9 @@ class HeadlessUi : public Ui {
   Dialogs& dialogs() override { return dialogs_; }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return guard_; }
+  // System controls stay plain objects (the test raises their events);
+  // list boxes get a HeadlessListBoxPeer.
+  void AttachSystemPeer(Control& control, Form&) override;
 
   static HeadlessFormPeer& PeerOf(Form& form);
   static HeadlessListBoxPeer& PeerOf(ListBox& listBox);
@@ -153,9 +155,6 @@ class HeadlessUi : public Ui {
 
  protected:
   std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override;
-  // Labels stay plain objects; list boxes get a HeadlessListBoxPeer.
-  void MakeLabelWindow(Label&) override {}
-  void MakeListBoxWindow(ListBox& listBox) override;
 
  private:
   class TimerPeer;

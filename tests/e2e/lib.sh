@@ -11,6 +11,8 @@ E2E_PIDS=()
 TS_KEY='HKCU\Software\Orvenset\Tessaro'
 # The panel window, as winprobe finds it.
 FORM=(TessaroForm Tessaro)
+# The configuration window.
+CONFIG=(TessaroForm "Tessaro Configuration")
 # The eight shell-folder flags of the store's Dirs section.
 SHELL_FOLDER_FLAGS=(Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu)
 
@@ -142,4 +144,32 @@ first_group_bottom() {
     sleep 0.1
   done
   fail "no first group button at 10 711: $(buttons)"
+}
+
+# "left top right bottom" of the configuration window's first visible control
+# whose text is $1 (a check box, radio button, label or flat button).
+config_control() {
+  probe children "${CONFIG[@]}" | awk -F'\t' -v text="$1" '$3 == text { print $2; exit }'
+}
+
+# Waits up to 5 s for the configuration control with text $1.
+wait_config_control() {
+  local i
+  for i in $(seq 1 50); do
+    [ -n "$(config_control "$1" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  fail "no control '$1' in the configuration window"
+}
+
+# Clicks a configuration control by its text: check boxes and radio buttons
+# on their box, everything else in its middle.
+click_config() {
+  local l t r b
+  read -r l t r b <<<"$(config_control "$1")"
+  [ -n "$b" ] || fail "no control '$1' in the configuration window"
+  case "${2:-middle}" in
+    box) click $((l + 6)) $(((t + b) / 2)) ;;
+    *) click $(((l + r) / 2)) $(((t + b) / 2)) ;;
+  esac
 }

@@ -38,23 +38,28 @@ xdotool mousemove 990 735 mousemove 1000 740
 xdotool mousemove 500 300
 expect_rect "0 710 10 748" "collapsed by auto-hide"
 
-# Configuration...: the panel collapses, runs config.exe (which only loads the
-# store for now and writes NeedRefresh = 0), waits for it and opens again.
+# Configuration...: the panel collapses, runs config.exe (which writes
+# NeedRefresh = 0 at its start), waits for its window to close and opens again.
 set_value '' NeedRefresh 1
 click 5 729
 expect_rect "0 710 1024 748" "expanded before Configuration..."
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for Configuration..."
 xdotool key Down Down Down Down Return
-# The panel opens again only once config.exe (which wrote the value) has ended.
+probe wait "${CONFIG[@]}" 30 || fail "no configuration window"
 need_refresh() { reg_value "$TS_KEY" NeedRefresh; }
-expect_soon need_refresh "0" "NeedRefresh after config.exe"
+expect_soon need_refresh "0" "NeedRefresh at the configuration program's start"
+expect_rect "0 710 10 748" "collapsed while the configuration program runs"
+probe close "${CONFIG[@]}"
+# The panel opens again only once config.exe has ended.
 expect_rect "0 710 1024 748" "expanded after the configuration program"
 
 # About: config.exe /about shows its about box, not waited for.
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for About"
-xdotool key Up Up Right Return
+# Keys posted to the menu itself: the panel need not be the foreground window
+# again after the configuration window has gone.
+probe keys "#32768" "*" 26 26 27 0D
 probe wait TessaroForm "About Tessaro" 20 || fail "no about box"
 probe close TessaroForm "About Tessaro"
 probe gone TessaroForm "About Tessaro" 10 || fail "the about box stayed"

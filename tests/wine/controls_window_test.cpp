@@ -65,7 +65,7 @@ int TabWidth(TTabListBox& box, const std::string& percentages) {
 }
 
 TEST_F(ControlsWineTest, TabListBoxColumnsAtPercentagesOfItsWidth) {
-  auto box = ui.CreateListBox<TTabListBox>(*form, [](TTabListBox& made) {
+  auto box = ui.Create<TTabListBox>(*form, [](TTabListBox& made) {
     made.SetBounds(10, 10, 240, 120);
     made.set_items({"W", "\tW"});
   });
@@ -84,7 +84,7 @@ TEST_F(ControlsWineTest, TabListBoxColumnsAtPercentagesOfItsWidth) {
 }
 
 TEST_F(ControlsWineTest, TabListBoxReportsTheUsersSelection) {
-  auto box = ui.CreateListBox<TTabListBox>(*form, [](TTabListBox& made) {
+  auto box = ui.Create<TTabListBox>(*form, [](TTabListBox& made) {
     made.SetBounds(10, 10, 240, 120);
     made.set_items({"one", "two", "three"});
   });
@@ -100,7 +100,7 @@ TEST_F(ControlsWineTest, TabListBoxReportsTheUsersSelection) {
 }
 
 TEST_F(ControlsWineTest, TransparentLabelDrawsItsTextOverTheFormAndReportsClicks) {
-  auto label = ui.CreateLabel(*form, [](Label& made) {
+  auto label = ui.Create<Label>(*form, [](Label& made) {
     made.set_transparent(true);
     made.SetBounds(20, 150, 0, 0);
     Font font = made.font();
@@ -139,7 +139,7 @@ TEST_F(ControlsWineTest, TransparentLabelDrawsItsTextOverTheFormAndReportsClicks
 }
 
 TEST_F(ControlsWineTest, FileLabelFitsItsCaptionInTheRealFont) {
-  auto label = ui.CreateLabel<TFileLabel>(*form, [](TFileLabel& made) { made.SetBounds(10, 10, 150, 16); });
+  auto label = ui.Create<TFileLabel>(*form, [](TFileLabel& made) { made.SetBounds(10, 10, 150, 16); });
   const std::string path = "C:\\Program Files\\Tessaro\\Pictures\\Backgrounds\\marble.bmp";
   label->SetFileName(path);
   const std::string caption = label->caption();

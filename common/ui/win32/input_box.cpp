@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/window_text.h"
 
 namespace tessaro {
 namespace {
@@ -71,10 +72,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       if (id == IDOK) {
         auto* state = reinterpret_cast<BoxState*>(GetWindowLongPtrW(dialog, DWLP_USER));
         const HWND edit = GetDlgItem(dialog, kInputBoxEditId);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-        text.resize(
-            static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-        state->text = text;
+        state->text = WindowText(edit);
       }
       if (id == IDOK || id == IDCANCEL) {
         EndDialog(dialog, id);

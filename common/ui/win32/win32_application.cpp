@@ -3,10 +3,23 @@
 #include "common/ui/form.h"
 
 namespace tessaro {
+namespace {
+
+// Tab, arrows, mnemonics and Escape work in a dialog-framed form and in
+// everything on it.
+bool IsDialogKey(MSG& message) {
+  if (!message.hwnd || message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  if (!root || !(GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME)) return false;
+  return IsDialogMessageW(root, &message) != FALSE;
+}
+
+}  // namespace
 
 void Win32Application::Run(Form& mainForm) {
   MSG message{};
   while (!mainForm.closed() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -20,6 +33,7 @@ void Win32Application::ProcessMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
+    if (IsDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

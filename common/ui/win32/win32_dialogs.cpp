@@ -1,6 +1,7 @@
 #include "common/ui/win32/win32_dialogs.h"
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/chooser_dialogs.h"
 #include "common/ui/win32/input_box.h"
 
 namespace tessaro {
@@ -57,6 +58,18 @@ BoxAnswer Win32Dialogs::MessageBox(const std::string& text, const std::string& t
 std::optional<std::string> Win32Dialogs::InputBox(const std::string& title, const std::string& prompt,
                                                   const std::string& preset) {
   return ShowInputBox(owner_ ? owner_() : nullptr, title, prompt, preset);
+}
+
+std::optional<std::string> Win32Dialogs::OpenPicture(const std::string& filter) {
+  return ShowPictureDialog(owner_ ? owner_() : nullptr, filter);
+}
+
+std::optional<Color> Win32Dialogs::ChooseColor(Color preset) {
+  return ShowColorDialog(owner_ ? owner_() : nullptr, preset);
+}
+
+std::optional<Font> Win32Dialogs::ChooseFont(const Font& preset, const FontApplied& onApply) {
+  return ShowFontDialog(owner_ ? owner_() : nullptr, preset, onApply);
 }
 
 }  // namespace tessaro

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and the input box, owned by the program's main window.
+// Message boxes, the input box and the choosers, owned by the program's main window.
 
 #include <windows.h>
 
@@ -18,6 +18,9 @@ class Win32Dialogs : public Dialogs {
                        BoxButtons buttons) override;
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                       const std::string& preset) override;
+  std::optional<std::string> OpenPicture(const std::string& filter) override;
+  std::optional<Color> ChooseColor(Color preset) override;
+  std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) override;
 
  private:
   std::function<HWND()> owner_;

@@ -33,10 +33,12 @@ Win32FlatButtonPeer::Win32FlatButtonPeer(FlatButton& button, HWND parent, FontCa
     : button_(button), fonts_(fonts) {
   const wchar_t* windowClass =
       RegisterWindowClass(L"TessaroFlatButton", &Win32FlatButtonPeer::WindowProc, nullptr);
-  const DWORD style =
-      WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0) | (button.enabled() ? 0 : WS_DISABLED);
-  window_.reset(CreateWindowExW(0, windowClass, L"", style, button.left(), button.top(), button.width(),
-                                button.height(), parent, nullptr, GetModuleHandleW(nullptr), this));
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (button.visible() ? WS_VISIBLE : 0) |
+                      (button.enabled() ? 0 : WS_DISABLED) | (button.tab_stop() ? WS_TABSTOP : 0);
+  // The caption is the window text too, for screen readers and automation.
+  window_.reset(CreateWindowExW(0, windowClass, ToWide(button.caption()).c_str(), style, button.left(),
+                                button.top(), button.width(), button.height(), parent, nullptr,
+                                GetModuleHandleW(nullptr), this));
   tip_ = std::make_unique<WindowTip>(window_.get());
   button_.glyph().set_on_change([this] { Invalidate(); });
   UpdateTip();
@@ -76,6 +78,10 @@ void Win32FlatButtonPeer::Changed(ControlChange change) {
     case ControlChange::Hint:
       UpdateTip();
       break;
+    case ControlChange::Caption:
+      SetWindowTextW(window_.get(), ToWide(button_.caption()).c_str());
+      Invalidate();
+      break;
     default:
       Invalidate();
       break;
@@ -83,7 +89,7 @@ void Win32FlatButtonPeer::Changed(ControlChange change) {
 }
 
 void Win32FlatButtonPeer::UpdateTip() {
-  if (tip_) tip_->Update(button_.show_hint() && !button_.hint().empty(), button_.hint());
+  if (tip_) tip_->Update(button_.show_hint(), button_.hint());
 }
 
 LRESULT CALLBACK Win32FlatButtonPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,6 +145,20 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
       hot_ = false;
       Invalidate();
       return 0;
+    case WM_GETDLGCODE:
+      return DLGC_BUTTON;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Invalidate();
+      return 0;
+    case WM_KEYUP:
+      // Space clicks a button that has the keyboard focus, as on the system's buttons.
+      if (wParam == VK_SPACE) {
+        button_.MouseDown(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
+        button_.MouseUp(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
+        return 0;
+      }
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -177,7 +197,8 @@ void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {
   PaintContent(dc, width, height, sunken ? 1 : 0);
 }
 
-// Glyph and caption side by side, centred; shifted by one pixel when sunken.
+// Glyph and caption centred, side by side or the glyph above the caption;
+// shifted by one pixel when sunken.
 void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset) {
   const auto* glyph = dynamic_cast<const Win32Bitmap*>(&button_.glyph());
   const int glyphWidth = glyph && !glyph->Empty() ? glyph->Width() : 0;
@@ -188,17 +209,26 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
   SIZE text{};
   if (!caption.empty()) GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
   const int spacing = glyphWidth > 0 && !caption.empty() ? kSpacing : 0;
-  const int left = (width - (glyphWidth + spacing + text.cx)) / 2 + offset;
+  POINT glyphAt{(width - (glyphWidth + spacing + text.cx)) / 2, (height - glyphHeight) / 2};
+  POINT textAt{glyphAt.x + glyphWidth + spacing, (height - text.cy) / 2};
+  if (button_.layout() == GlyphLayout::Top) {
+    glyphAt = {(width - glyphWidth) / 2, (height - (glyphHeight + spacing + text.cy)) / 2};
+    textAt = {(width - text.cx) / 2, glyphAt.y + glyphHeight + spacing};
+  }
   if (glyphWidth > 0) {
     const BitmapDc source(dc, glyph->handle());
-    TransparentBlt(dc, left, (height - glyphHeight) / 2 + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
+    TransparentBlt(dc, glyphAt.x + offset, glyphAt.y + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
                    glyphWidth, glyphHeight, glyph->TransparentColor());
   }
   if (!caption.empty()) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, button_.enabled() ? ToColorRef(button_.font().color) : GetSysColor(COLOR_GRAYTEXT));
-    TextOutW(dc, left + glyphWidth + spacing, (height - text.cy) / 2 + offset, caption.c_str(),
-             static_cast<int>(caption.size()));
+    TextOutW(dc, textAt.x + offset, textAt.y + offset, caption.c_str(), static_cast<int>(caption.size()));
+  }
+  if (GetFocus() == window_.get()) {
+    RECT focus{2, 2, width - 2, height - 2};
+    SetTextColor(dc, RGB(0, 0, 0));
+    DrawFocusRect(dc, &focus);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/dropped_files.h"
+#include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/window_class.h"
@@ -17,16 +18,28 @@ namespace tessaro {
 
 namespace {
 
+// A dialog frame: caption bar without system menu, so without any buttons.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
 DWORD StyleOf(const Form& form) {
-  const DWORD frame = form.border() == FormBorder::Dialog ? WS_CAPTION : 0;
-  return WS_POPUP | WS_CLIPCHILDREN | frame;
+  const DWORD visible = form.visible() ? WS_VISIBLE : 0;
+  if (form.parent()) return WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | visible;
+  if (form.border() == FormBorder::Dialog) return kDialogStyle | visible;
+  return WS_POPUP | WS_CLIPCHILDREN | visible;
 }
 
-// The window rectangle around the form's client area at its position.
-RECT WindowRectOf(const Form& form) {
-  RECT rect{0, 0, form.width(), form.height()};
-  AdjustWindowRectEx(&rect, StyleOf(form), FALSE, 0);
-  return {form.left(), form.top(), form.left() + rect.right - rect.left, form.top() + rect.bottom - rect.top};
+bool IsFrame(HWND window) {
+  wchar_t className[16] = L"";
+  GetClassNameW(window, className, 16);
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  return lstrcmpiW(className, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+DWORD ExStyleOf(const Form& form) {
+  if (form.parent()) return WS_EX_CONTROLPARENT;
+  return (form.border() == FormBorder::Dialog ? kDialogExStyle : 0) |
+         (form.stay_on_top() ? WS_EX_TOPMOST : 0);
 }
 
 struct DisabledWindows {
@@ -47,13 +60,25 @@ BOOL CALLBACK DisableThreadWindow(HWND window, LPARAM lParam) {
 
 Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(form), fonts_(fonts) {
   const wchar_t* windowClass = RegisterWindowClass(L"TessaroForm", &Win32FormPeer::WindowProc, nullptr);
-  const DWORD style = StyleOf(form) | (form.visible() ? WS_VISIBLE : 0);
-  const DWORD exStyle = form.stay_on_top() ? WS_EX_TOPMOST : 0;
   if (form.screen_center()) CenterOnScreen();
-  const RECT rect = WindowRectOf(form);
-  window_.reset(CreateWindowExW(exStyle, windowClass, ToWide(form.caption()).c_str(), style, rect.left,
-                                rect.top, rect.right - rect.left, rect.bottom - rect.top, owner, nullptr,
-                                GetModuleHandleW(nullptr), this));
+  const RECT rect = WindowRect();
+  window_.reset(CreateWindowExW(ExStyleOf(form), windowClass, ToWide(form.caption()).c_str(), StyleOf(form),
+                                rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner,
+                                nullptr, GetModuleHandleW(nullptr), this));
+}
+
+RECT Win32FormPeer::WindowRect() const {
+  RECT rect{form_.left(), form_.top(), form_.left() + form_.width(), form_.top() + form_.height()};
+  if (form_.border() == FormBorder::Dialog) {
+    AdjustWindowRectEx(&rect, kDialogStyle, FALSE, kDialogExStyle);
+    OffsetRect(&rect, form_.left() - rect.left, form_.top() - rect.top);
+  }
+  return rect;
+}
+
+HBRUSH Win32FormPeer::BackgroundBrush() {
+  if (!background_) background_.reset(CreateSolidBrush(ToColorRef(form_.color())));
+  return background_.get();
 }
 
 Win32FormPeer::~Win32FormPeer() {
@@ -76,7 +101,7 @@ void Win32FormPeer::ApplyChange(ControlChange change) {
   const HWND hwnd = window_.get();
   switch (change) {
     case ControlChange::Bounds: {
-      const RECT rect = WindowRectOf(form_);
+      const RECT rect = WindowRect();
       SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       break;
@@ -104,6 +129,7 @@ void Win32FormPeer::ApplyChange(ControlChange change) {
       break;
     case ControlChange::Font:
     case ControlChange::Look:
+      background_.reset();
       RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       break;
   }
@@ -144,7 +170,7 @@ void Win32FormPeer::QueueDrop(const std::vector<std::string>& names) {
 
 // Moves the form (its whole window) to the middle of the screen.
 void Win32FormPeer::CenterOnScreen() {
-  const RECT rect = WindowRectOf(form_);
+  const RECT rect = WindowRect();
   const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
   form_.SetBounds(left, top, form_.width(), form_.height());
@@ -201,6 +227,17 @@ void Win32FormPeer::Closed() {
   PostMessageW(window_.get(), WM_NULL, 0, 0);
 }
 
+// Group boxes stay below the controls they frame, whatever order those were
+// made in: a frame above them would clip them away. The order of the other
+// windows (the tab order) stays.
+void Win32FormPeer::ChildCreated(HWND child) {
+  if (IsFrame(child)) frames_.push_back(child);
+  std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
+  for (HWND frame : frames_) {
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
 // The tooltip window is owned by the form's own (hidden) owner, not by the
 // form: Wine moves a form's owned popups along when it changes the form's
 // place among the windows, and with the stay-on-top tooltip just above it the
@@ -250,9 +287,26 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       form_.Close();
       return 0;
     case WM_COMMAND:
-      if (lParam)
-        return SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommandMessage, wParam, lParam);
+      if (lParam) return SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);
+      // Escape in a dialog closes it.
+      if (LOWORD(wParam) == IDCANCEL && form_.border() == FormBorder::Dialog) form_.Close();
+      return 0;
+    case WM_PARENTNOTIFY:
+      if (LOWORD(wParam) == WM_CREATE) ChildCreated(reinterpret_cast<HWND>(lParam));
       break;
+    case WM_NOTIFY:
+      return SendMessageW(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom, kReflectedNotify, wParam, lParam);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // Labels, check boxes and group boxes on the form's colour; edits keep
+      // the system's look even when read-only or disabled.
+      wchar_t className[16] = L"";
+      GetClassNameW(reinterpret_cast<HWND>(lParam), className, 16);
+      if (lstrcmpiW(className, L"Edit") == 0) break;
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetBkColor(dc, ToColorRef(form_.color()));
+      return reinterpret_cast<LRESULT>(BackgroundBrush());
+    }
     case kGetTooltipMessage:
       return reinterpret_cast<LRESULT>(Tooltip());
     case WM_DROPFILES: {

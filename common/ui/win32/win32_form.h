@@ -1,8 +1,10 @@
 #pragma once
 // The window of a form: a popup owned by the application window, borderless
-// or with a dialog frame, painted double-buffered (background colour, then
-// the paint handler). It keeps the tooltip control its controls' hints show
-// in, and passes its controls' notifications back to them.
+// or with a dialog frame, or a child window of its parent form; painted
+// double-buffered (background colour, then the paint handler). It keeps the
+// tooltip control its controls' hints show in, hands the notifications of the
+// system controls on it back to them, gives the static controls on it its
+// background colour, and runs modally when asked.
 
 #include <windows.h>
 
@@ -15,19 +17,22 @@
 #include "common/ui/form.h"
 #include "common/ui/win32/file_drop_target.h"
 #include "common/ui/win32/font_cache.h"
+#include "common/ui/win32/gdi_handles.h"
 
 namespace tessaro {
 
 // Sent to a form window: answers its tooltip control, created on first use.
 inline constexpr UINT kGetTooltipMessage = WM_APP + 1;
-// A control's WM_COMMAND notification, passed on by its form to the control
-// itself with the same parameters, so its peer handles its own notifications.
-inline constexpr UINT kReflectedCommandMessage = WM_APP + 2;
+// Sent back to a child control: the WM_COMMAND or WM_NOTIFY it sent its form,
+// with the same arguments.
+inline constexpr UINT kReflectedCommand = WM_APP + 2;
+inline constexpr UINT kReflectedNotify = WM_APP + 3;
 // Posted to a form window: handle the oldest queued OLE drop.
-inline constexpr UINT kQueuedDropMessage = WM_APP + 3;
+inline constexpr UINT kQueuedDropMessage = WM_APP + 4;
 
 class Win32FormPeer : public FormPeer {
  public:
+  // owner: the owner of a top-level form, the parent window of a child form.
   Win32FormPeer(Form& form, HWND owner, FontCache& fonts);
   ~Win32FormPeer() override;
 
@@ -51,11 +56,18 @@ class Win32FormPeer : public FormPeer {
   HWND Tooltip();
   // An OLE drop, handled once the drag source's loop has ended.
   void QueueDrop(const std::vector<std::string>& names);
+  // The window rectangle for the form's bounds (a dialog's are its client area).
+  RECT WindowRect() const;
+  HBRUSH BackgroundBrush();
+  void ChildCreated(HWND child);
 
   Form& form_;
   FontCache& fonts_;
   WindowHandle window_;
   WindowHandle tooltip_;
+  BrushHandle background_;
+  // The group boxes on the form (kept at the bottom of its windows).
+  std::vector<HWND> frames_;
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
   bool redrawOff_ = false;

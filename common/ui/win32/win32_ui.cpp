@@ -5,10 +5,13 @@
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/popup_menu.h"
 #include "common/ui/win32/win32_bitmap.h"
+#include "common/ui/win32/win32_button_peers.h"
+#include "common/ui/win32/win32_edit_peers.h"
 #include "common/ui/win32/win32_flat_button.h"
 #include "common/ui/win32/win32_form.h"
 #include "common/ui/win32/win32_label.h"
-#include "common/ui/win32/win32_list_box.h"
+#include "common/ui/win32/win32_list_box_peer.h"
+#include "common/ui/win32/win32_static_peers.h"
 #include "common/ui/win32/win32_timer.h"
 
 namespace tessaro {
@@ -27,8 +30,9 @@ HWND Win32Ui::DialogOwner() const {
 
 std::unique_ptr<Form> Win32Ui::CreateForm(const FormArgs& args) {
   auto form = std::make_unique<Form>(args, guard_);
-  auto peer = std::make_unique<Win32FormPeer>(*form, appWindow_.hwnd(), fonts_);
-  if (mainAlive_.expired() && !mainWindow_) {
+  const HWND owner = args.parent ? WindowOf(*args.parent) : appWindow_.hwnd();
+  auto peer = std::make_unique<Win32FormPeer>(*form, owner, fonts_);
+  if (!args.parent && mainAlive_.expired() && !mainWindow_) {
     mainWindow_ = peer->hwnd();
     mainAlive_ = form->alive();
   }
@@ -43,12 +47,37 @@ std::unique_ptr<FlatButton> Win32Ui::NewFlatButton(Form& parent, const FlatButto
   return button;
 }
 
-void Win32Ui::MakeLabelWindow(Label& label) {
-  label.AttachPeer(std::make_unique<Win32LabelPeer>(label, WindowOf(label.parent()), fonts_));
+namespace {
+
+std::unique_ptr<ControlPeer> SystemPeer(Control& control, HWND parent, FontCache& fonts) {
+  if (auto* box = dynamic_cast<CheckBox*>(&control))
+    return std::make_unique<Win32CheckBoxPeer>(*box, parent, fonts);
+  if (auto* group = dynamic_cast<RadioGroup*>(&control)) {
+    return std::make_unique<Win32RadioGroupPeer>(*group, parent, fonts);
+  }
+  if (auto* spin = dynamic_cast<SpinEdit*>(&control))
+    return std::make_unique<Win32SpinEditPeer>(*spin, parent, fonts);
+  if (auto* edit = dynamic_cast<EditBox*>(&control))
+    return std::make_unique<Win32EditPeer>(*edit, parent, fonts);
+  if (auto* label = dynamic_cast<Label*>(&control))
+    return std::make_unique<Win32LabelPeer>(*label, parent, fonts);
+  if (auto* box = dynamic_cast<GroupBox*>(&control))
+    return std::make_unique<Win32GroupBoxPeer>(*box, parent, fonts);
+  if (auto* rule = dynamic_cast<HorizontalRule*>(&control)) {
+    return std::make_unique<Win32RulePeer>(*rule, parent, fonts);
+  }
+  return nullptr;
 }
 
-void Win32Ui::MakeListBoxWindow(ListBox& listBox) {
-  listBox.AttachListBoxPeer(std::make_unique<Win32ListBoxPeer>(listBox, WindowOf(listBox.parent()), fonts_));
+}  // namespace
+
+void Win32Ui::AttachSystemPeer(Control& control, Form& parent) {
+  const HWND window = WindowOf(parent);
+  if (auto* list = dynamic_cast<ListBox*>(&control)) {
+    list->AttachListBoxPeer(std::make_unique<Win32ListBoxPeer>(*list, window, fonts_));
+    return;
+  }
+  control.AttachPeer(SystemPeer(control, window, fonts_));
 }
 
 std::unique_ptr<Timer> Win32Ui::CreateTimer() {
@@ -77,8 +106,8 @@ void Win32Ui::ShowPopupMenu(MenuItem& menu, Point screenPoint) {
 HWND Win32Ui::WindowOf(const Control& control) {
   if (const auto* form = dynamic_cast<const Win32FormPeer*>(control.peer())) return form->hwnd();
   if (const auto* button = dynamic_cast<const Win32FlatButtonPeer*>(control.peer())) return button->hwnd();
+  if (const auto* child = dynamic_cast<const Win32ChildPeer*>(control.peer())) return child->hwnd();
   if (const auto* label = dynamic_cast<const Win32LabelPeer*>(control.peer())) return label->hwnd();
-  if (const auto* listBox = dynamic_cast<const Win32ListBoxPeer*>(control.peer())) return listBox->hwnd();
   return nullptr;
 }
 

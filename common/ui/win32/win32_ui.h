@@ -35,14 +35,11 @@ class Win32Ui : public Ui {
   Dialogs& dialogs() override { return dialogs_; }
   Application& application() override { return application_; }
   CommandGuard& guard() override { return guard_; }
+  void AttachSystemPeer(Control& control, Form& parent) override;
 
   // The hidden application window (owner of the forms; for shell menus).
   HWND app_window() const { return appWindow_.hwnd(); }
-  // Give a label or list box made on a form of this backend its window.
-  void MakeLabelWindow(Label& label) override;
-  void MakeListBoxWindow(ListBox& listBox) override;
-
-  // The window of a control made here; null for others.
+  // The window of a form, button or system control made here; null for others.
   static HWND WindowOf(const Control& control);
 
  protected:

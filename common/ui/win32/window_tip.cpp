@@ -21,16 +21,18 @@ TTTOOLINFOW ToolOf(HWND window) {
 
 WindowTip::WindowTip(HWND window)
     : window_(window),
-      tooltip_(reinterpret_cast<HWND>(SendMessageW(GetParent(window), kGetTooltipMessage, 0, 0))) {}
+      tooltip_(window ? reinterpret_cast<HWND>(SendMessageW(GetParent(window), kGetTooltipMessage, 0, 0))
+                      : nullptr) {}
 
 WindowTip::~WindowTip() {
-  if (!added_ || !IsWindow(tooltip_)) return;
+  if (!added_ || !IsWindow(tooltip_) || !IsWindow(window_)) return;
   TTTOOLINFOW tool = ToolOf(window_);
   SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void WindowTip::Update(bool wanted, const std::string& text) {
-  if (!tooltip_ || !window_) return;
+  if (!tooltip_) return;
+  wanted = wanted && !text.empty();
   std::wstring wide = ToWide(text);
   TTTOOLINFOW tool = ToolOf(window_);
   tool.lpszText = wide.data();

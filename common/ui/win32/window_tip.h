@@ -1,6 +1,7 @@
 #pragma once
-// The hint of a child window of a form, shown as a tooltip by the form's
-// tooltip control while it is wanted; removed again with this object.
+// The tooltip of one child window: a tool for it in its form's tooltip
+// control, added while there is a text to show and removed with this object
+// (which must go before the window).
 
 #include <windows.h>
 
@@ -10,13 +11,12 @@ namespace tessaro {
 
 class WindowTip {
  public:
-  // window is a child of a form window (which owns the tooltip control).
   explicit WindowTip(HWND window);
   ~WindowTip();
   WindowTip(const WindowTip&) = delete;
   WindowTip& operator=(const WindowTip&) = delete;
 
-  // Shows text as the window's tooltip when wanted, else none.
+  // Shows text as the window's tooltip when wanted and not empty, else none.
   void Update(bool wanted, const std::string& text);
 
  private:

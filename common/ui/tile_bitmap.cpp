@@ -1,4 +1,4 @@
-#include "panel/background.h"
+#include "common/ui/tile_bitmap.h"
 
 namespace tessaro {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Tiling of the panel's background picture.
+// Tiling a background picture over a surface (the panel, the configuration's preview).
 
 #include "common/ui/bitmap.h"
 #include "common/ui/canvas.h"

@@ -1,0 +1,222 @@
+#include "config/form_config.h"
+
+#include "common/store/settings_operations.h"
+#include "config/page_layout.h"
+
+namespace tessaro {
+namespace {
+
+constexpr const char* kBuiltInCaption = "Tessaro Configuration";
+constexpr const char* kVersion = "1.2.1";
+// Red 168, green 217, blue 194.
+constexpr Color kWindowColor = 12769704;
+constexpr Color kBarColor = 0x808080;
+constexpr int kClientWidth = 477;
+constexpr int kClientHeight = 321;
+constexpr int kBarWidth = 76;
+
+// A button of the left bar: white caption, picture from the program's resources.
+std::unique_ptr<FlatButton> MakeBarButton(Ui& ui, Form& bar, const std::string& caption,
+                                          const std::string& picture, Rect place, GlyphLayout layout) {
+  auto button = ui.CreateFlatButton(bar, [&](FlatButton& b) {
+    b.SetBounds(place.left, place.top, place.width(), place.height());
+    b.set_caption(caption);
+    b.set_flat(true);
+    b.set_tab_stop(true);
+    b.set_layout(layout);
+    Font font = b.font();
+    font.color = kColorWhite;
+    b.set_font(font);
+  });
+  LoadGlyph(ui, *button, picture);
+  return button;
+}
+
+std::unique_ptr<Form> MakePage(Ui& ui, Form& notebook) {
+  return ui.CreateForm({.caption = "",
+                        .width = notebook.width(),
+                        .height = notebook.height(),
+                        .color = kWindowColor,
+                        .visible = false,
+                        .parent = &notebook});
+}
+
+}  // namespace
+
+TFormConfig::TFormConfig(const ConfigPlatform& platform)
+    : platform_(platform), ui_(platform.ui), lang_(platform.langRegistry, platform.codec) {
+  MakeControls();
+  FormCreate();
+}
+
+TFormConfig::~TFormConfig() = default;
+
+void TFormConfig::MakeControls() {
+  form_ = ui_.CreateForm({.caption = kBuiltInCaption,
+                          .width = kClientWidth,
+                          .height = kClientHeight,
+                          .color = kWindowColor,
+                          .border = FormBorder::Dialog,
+                          .screen_center = true});
+
+  Panel1 = ui_.CreateForm({.caption = "",
+                           .width = kBarWidth,
+                           .height = kClientHeight,
+                           .color = kBarColor,
+                           .visible = true,
+                           .parent = form_.get()});
+  Panel1->set_on_paint([](Form& bar, Canvas& canvas) {
+    canvas.Frame3D({0, 0, bar.width(), bar.height()}, kColorBtnShadow, kColorBtnHighlight);
+  });
+  SBAppear = MakeBarButton(ui_, *Panel1, "Appearance", "APPEARANCE", {5, 6, 71, 67}, GlyphLayout::Top);
+  SBMenus = MakeBarButton(ui_, *Panel1, "Folders", "FOLDERS", {5, 70, 71, 131}, GlyphLayout::Top);
+  SBIcons = MakeBarButton(ui_, *Panel1, "Icons", "ICONS", {5, 134, 71, 195}, GlyphLayout::Top);
+  SBClipbrd = MakeBarButton(ui_, *Panel1, "Clipboard", "CLIPBOARD", {5, 198, 71, 259}, GlyphLayout::Top);
+  SBAbout = MakeBarButton(ui_, *Panel1, "About", "ABOUT", {5, 282, 71, 315}, GlyphLayout::Left);
+  for (FlatButton* button : {SBAppear.get(), SBMenus.get(), SBIcons.get(), SBClipbrd.get()}) {
+    button->set_on_click([this](Control& sender) { SBPagesClick(sender); });
+  }
+  SBAbout->set_on_click([this](Control&) { SBAboutClick(); });
+
+  Notebook1 = ui_.CreateForm({.caption = "",
+                              .left = 80,
+                              .top = 2,
+                              .width = 397,
+                              .height = 279,
+                              .color = kWindowColor,
+                              .visible = true,
+                              .parent = form_.get()});
+  PageAppearance = MakePage(ui_, *Notebook1);
+  PageFolders = MakePage(ui_, *Notebook1);
+  PageIcons = MakePage(ui_, *Notebook1);
+  PageClipboard = MakePage(ui_, *Notebook1);
+  notebook_.AddPage("Appearance", *PageAppearance);
+  notebook_.AddPage("Folders", *PageFolders);
+  notebook_.AddPage("Icons", *PageIcons);
+  notebook_.AddPage("Clipboard", *PageClipboard);
+  appearance = std::make_unique<AppearancePage>(ui_, *PageAppearance, state_);
+  Label10 = MakePageTitle(ui_, *PageFolders, "Folders");
+  Bevel3 = MakePageRule(ui_, *PageFolders);
+  Label11 = MakePageTitle(ui_, *PageIcons, "Icons");
+  Bevel4 = MakePageRule(ui_, *PageIcons);
+  clipboard = std::make_unique<ClipboardPage>(ui_, *PageClipboard, state_);
+
+  Panel2 = ui_.CreateForm({.caption = "",
+                           .left = 80,
+                           .top = kClientHeight - 38,
+                           .width = 397,
+                           .height = 38,
+                           .color = kWindowColor,
+                           .visible = true,
+                           .parent = form_.get()});
+  SpeedButApply = MakePageButton(ui_, *Panel2, "Apply", {214, 7, 294, 32});
+  SpeedButApply->set_on_click([this](Control&) { SpeedButApplyClick(); });
+  SpeedButClose = MakePageButton(ui_, *Panel2, "Close", {302, 7, 382, 32});
+  LoadGlyph(ui_, *SpeedButApply, "APPLY");
+  LoadGlyph(ui_, *SpeedButClose, "CLOSE");
+  SpeedButClose->set_on_click([this](Control&) { SpeedButCloseClick(); });
+}
+
+// Start-up, in this order (steps 10 and 11, the Folders and Icons editors'
+// own lists, come with those pages).
+void TFormConfig::FormCreate() {
+  // 1 and 2: the program folder, the about box's version, the language pack.
+  aboutVersion_ = TESSARO_VERSION;
+  SetUpLanguage();
+  if (lang_.LoadLanguage() != TLang::kLoaded) {
+    ui_.dialogs().MessageBox("Error in language pack", kBuiltInCaption, BoxIcon::Information, BoxButtons::Ok);
+  } else {
+    ApplyCaptions();
+  }
+  // 3: the about box's product and version, and the window caption once
+  // more, whether the pack loaded or not.
+  aboutProductName_ = "Tessaro";
+  aboutVersion_ = TESSARO_VERSION;
+  form_->set_caption(lang_.CaptionText(4));
+  // 4: only the about box; the window never shows.
+  if (platform_.aboutRequested) {
+    SBAboutClick();
+    form_->set_top(-2000);
+    terminated_ = true;
+  }
+  // 5 and 6: empty lists, the fonts as the two font buttons are laid out.
+  state_.lists = StoredLists{};
+  appearance->TakeButtonFonts();
+  state_.needRefresh = false;
+  // 7.
+  ReadStore();
+  // 8 to 12.
+  appearance->DrawBackgroundPreview();
+  appearance->Fill();
+  clipboard->Fill();
+  // 13.
+  state_.lastFolderDir = "C:\\";
+  notebook_.ShowPage("Appearance");
+  // 14.
+  appearance->PutButtonFonts();
+  // 15: filling the controls raised their click handlers as a user's clicks
+  // would; none of that counts as an edit.
+  state_.needRefresh = false;
+}
+
+void TFormConfig::SetUpLanguage() {
+  lang_.SetProgramDir(platform_.programDir);
+  lang_.SetAsIniFile(false);
+  lang_.SetDefaultLangFile("cf_eng.lng");
+  lang_.SetProgramName(kBuiltInCaption);
+  lang_.SetRootKey(THKEY::lgHKCU);
+  lang_.SetIniKey("Software\\Orvenset\\Tessaro\\LangConfig");
+}
+
+void TFormConfig::ApplyCaptions() {
+  form_->set_caption(lang_.CaptionText(4));
+  SBAppear->set_caption(lang_.CaptionText(6));
+  SBMenus->set_caption(lang_.CaptionText(7));
+  SBClipbrd->set_caption(lang_.CaptionText(8));
+  SBIcons->set_caption(lang_.CaptionText(9));
+  SBAbout->set_caption(lang_.CaptionText(10));
+  SpeedButApply->set_caption(lang_.CaptionText(11));
+  SpeedButClose->set_caption(lang_.CaptionText(12));
+  Label10->set_caption(lang_.CaptionText(37));
+  Label11->set_caption(lang_.CaptionText(50));
+  appearance->ApplyCaptions(lang_);
+  clipboard->ApplyCaptions(lang_);
+}
+
+// Each read stops at a failing value with the store's error box; start-up
+// goes on with what was read, so the window shows it.
+void TFormConfig::ReadStore() {
+  CommandGuard& guard = ui_.guard();
+  guard.Run([this] { LoadSettings(platform_.registry, state_.settings); });
+  guard.Run([this] { WriteNeedRefresh(platform_.registry, false); });
+  guard.Run([this] { LoadConfigLists(platform_.registry, state_.lists); });
+}
+
+void TFormConfig::SBPagesClick(Control& sender) {
+  if (&sender == SBAppear.get()) {
+    notebook_.ShowPage("Appearance");
+  } else if (&sender == SBMenus.get()) {
+    notebook_.ShowPage("Folders");
+  } else if (&sender == SBClipbrd.get()) {
+    notebook_.ShowPage("Clipboard");
+  } else if (&sender == SBIcons.get()) {
+    notebook_.ShowPage("Icons");
+  }
+}
+
+void TFormConfig::SBAboutClick() {
+  if (platform_.showAbout) platform_.showAbout(aboutProductName_, aboutVersion_);
+}
+
+void TFormConfig::SpeedButApplyClick() {
+  PanelSettings& s = state_.settings;
+  appearance->CopyTo(s);
+  clipboard->CopyTo(s);
+  SaveAll(platform_.registry, s, state_.lists, state_.needRefresh, platform_.programDir);
+}
+
+void TFormConfig::SpeedButCloseClick() {
+  form_->Close();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,106 @@
+#pragma once
+// TFormConfig: the configuration window. A fixed dialog with a grey bar of
+// page buttons on the left, the page area with the pages Appearance,
+// Folders, Icons and Clipboard, and Apply and Close below it. Nothing
+// reaches the store before Apply, except NeedRefresh = false at start-up.
+//
+// Construction makes the window and its controls and runs FormCreate; the
+// window shows when main runs the message loop (unless terminated()).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/base/ansi_codec.h"
+#include "common/lang/lang.h"
+#include "common/lang/lang_registry.h"
+#include "common/store/key_tree.h"
+#include "common/ui/ui.h"
+#include "config/appearance_page.h"
+#include "config/clipboard_page.h"
+#include "config/config_state.h"
+#include "config/notebook.h"
+
+namespace tessaro {
+
+struct ConfigPlatform {
+  Ui& ui;
+  KeyTree& registry;
+  const LangRegistry& langRegistry;
+  const AnsiCodec& codec;
+  // The program's folder, ending in "\".
+  std::string programDir;
+  // The first argument was exactly "/about".
+  bool aboutRequested = false;
+  // Shows the about box with the product name and version the window hands
+  // in, and returns when it is closed.
+  std::function<void(const std::string& productName, const std::string& version)> showAbout;
+};
+
+class TFormConfig {
+  // The window goes last: everything below lives on it.
+  std::unique_ptr<Form> form_;
+
+ public:
+  explicit TFormConfig(const ConfigPlatform& platform);
+  ~TFormConfig();
+  TFormConfig(const TFormConfig&) = delete;
+  TFormConfig& operator=(const TFormConfig&) = delete;
+
+  Form& form() { return *form_; }
+  // Started for the about box only: the program ends without the window showing.
+  bool terminated() const { return terminated_; }
+  ConfigState& state() { return state_; }
+  const TLang& lang() const { return lang_; }
+  Notebook& notebook() { return notebook_; }
+
+  // Handlers.
+  void SBPagesClick(Control& sender);
+  void SBAboutClick();
+  void SpeedButApplyClick();
+  void SpeedButCloseClick();
+  void NeedRefreshClick() { state_.needRefresh = true; }
+
+  // The left bar and its buttons.
+  std::unique_ptr<Form> Panel1;
+  std::unique_ptr<FlatButton> SBAppear;
+  std::unique_ptr<FlatButton> SBMenus;
+  std::unique_ptr<FlatButton> SBIcons;
+  std::unique_ptr<FlatButton> SBClipbrd;
+  std::unique_ptr<FlatButton> SBAbout;
+  // The page area and its pages.
+  std::unique_ptr<Form> Notebook1;
+  std::unique_ptr<Form> PageAppearance;
+  std::unique_ptr<Form> PageFolders;
+  std::unique_ptr<Form> PageIcons;
+  std::unique_ptr<Form> PageClipboard;
+  std::unique_ptr<Label> Label10;
+  std::unique_ptr<HorizontalRule> Bevel3;
+  std::unique_ptr<Label> Label11;
+  std::unique_ptr<HorizontalRule> Bevel4;
+  std::unique_ptr<AppearancePage> appearance;
+  std::unique_ptr<ClipboardPage> clipboard;
+  // The strip below the pages.
+  std::unique_ptr<Form> Panel2;
+  std::unique_ptr<FlatButton> SpeedButApply;
+  std::unique_ptr<FlatButton> SpeedButClose;
+
+ private:
+  void MakeControls();
+  void FormCreate();
+  void SetUpLanguage();
+  void ApplyCaptions();
+  void ReadStore();
+
+  ConfigPlatform platform_;
+  Ui& ui_;
+  TLang lang_;
+  ConfigState state_;
+  Notebook notebook_;
+  bool terminated_ = false;
+  // What the about box names.
+  std::string aboutProductName_;
+  std::string aboutVersion_;
+};
+
+}  // namespace tessaro

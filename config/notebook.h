@@ -1,0 +1,26 @@
+#pragma once
+// The page area: named pages, each a child window made once; showing a page
+// shows it and hides the others.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ui/form.h"
+
+namespace tessaro {
+
+class Notebook {
+ public:
+  void AddPage(std::string name, Form& page) { pages_.emplace_back(std::move(name), &page); }
+  // Shows the page of that name; an unknown name changes nothing.
+  void ShowPage(const std::string& name);
+  // The shown page's name; empty before the first ShowPage.
+  const std::string& active_page() const { return active_; }
+
+ private:
+  std::vector<std::pair<std::string, Form*>> pages_;
+  std::string active_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,86 @@
+#include "config/page_layout.h"
+
+namespace tessaro {
+namespace {
+
+void Place(Control& control, Rect place) {
+  control.SetBounds(place.left, place.top, place.width(), place.height());
+}
+
+}  // namespace
+
+std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const std::string& caption) {
+  return ui.Create<Label>(page, [&](Label& label) {
+    label.SetBounds(0, 6, page.width(), 18);
+    label.set_caption(caption);
+    label.set_auto_size(false);
+    label.set_alignment(Alignment::Center);
+    Font font = label.font();
+    font.size = 10;
+    font.bold = true;
+    label.set_font(font);
+  });
+}
+
+std::unique_ptr<HorizontalRule> MakePageRule(Ui& ui, Form& page) {
+  return ui.Create<HorizontalRule>(
+      page, [&](HorizontalRule& rule) { rule.SetBounds(8, 27, page.width() - 16, 2); });
+}
+
+std::unique_ptr<GroupBox> MakeGroupBox(Ui& ui, Form& page, const std::string& caption, Rect place) {
+  return ui.Create<GroupBox>(page, [&](GroupBox& box) {
+    Place(box, place);
+    box.set_caption(caption);
+  });
+}
+
+std::unique_ptr<CheckBox> MakeCheckBox(Ui& ui, Form& page, const std::string& caption, Rect place) {
+  return ui.Create<CheckBox>(page, [&](CheckBox& box) {
+    Place(box, place);
+    box.set_caption(caption);
+  });
+}
+
+std::unique_ptr<Label> MakeLabel(Ui& ui, Form& page, const std::string& caption, Rect place) {
+  return ui.Create<Label>(page, [&](Label& label) {
+    label.set_auto_size(false);
+    Place(label, place);
+    label.set_caption(caption);
+  });
+}
+
+std::unique_ptr<EditBox> MakeEdit(Ui& ui, Form& page, Rect place, int maxLength) {
+  return ui.Create<EditBox>(page, [&](EditBox& edit) {
+    Place(edit, place);
+    edit.set_max_length(maxLength);
+  });
+}
+
+std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, Rect place, int min, int max, int increment,
+                                       int maxLength) {
+  return ui.Create<SpinEdit>(page, [&](SpinEdit& spin) {
+    Place(spin, place);
+    spin.set_range(min, max);
+    spin.set_increment(increment);
+    spin.set_max_length(maxLength);
+    spin.set_value(min);
+  });
+}
+
+void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource) {
+  const std::unique_ptr<Bitmap> glyph = ui.LoadBitmapResource(resource);
+  if (glyph->Empty()) return;
+  button.glyph().SetSize(glyph->Width(), glyph->Height());
+  button.glyph().canvas().Draw(0, 0, *glyph);
+}
+
+std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place) {
+  return ui.CreateFlatButton(form, [&](FlatButton& button) {
+    Place(button, place);
+    button.set_caption(caption);
+    button.set_flat(true);
+    button.set_tab_stop(true);
+  });
+}
+
+}  // namespace tessaro

@@ -1,0 +1,28 @@
+#pragma once
+// Makers for the controls of the configuration pages, each at a rectangle
+// (left, top, right, bottom) of its page in the form's font.
+
+#include <memory>
+#include <string>
+
+#include "common/ui/ui.h"
+
+namespace tessaro {
+
+// The bold centred title at the top of a page, and the rule below it.
+std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const std::string& caption);
+std::unique_ptr<HorizontalRule> MakePageRule(Ui& ui, Form& page);
+
+std::unique_ptr<GroupBox> MakeGroupBox(Ui& ui, Form& page, const std::string& caption, Rect place);
+std::unique_ptr<CheckBox> MakeCheckBox(Ui& ui, Form& page, const std::string& caption, Rect place);
+std::unique_ptr<Label> MakeLabel(Ui& ui, Form& page, const std::string& caption, Rect place);
+std::unique_ptr<EditBox> MakeEdit(Ui& ui, Form& page, Rect place, int maxLength);
+// min and max both 0: no limit.
+std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, Rect place, int min, int max, int increment,
+                                       int maxLength);
+// The program's picture resource as the button's glyph (none when missing).
+void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource);
+// A flat button reached with Tab.
+std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place);
+
+}  // namespace tessaro

@@ -1,0 +1,331 @@
+// Apply, Close and the refresh flag of the configuration window, and the
+// Appearance and Clipboard pages' handlers.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/store/settings_operations.h"
+#include "tests/doubles/config_world.h"
+
+namespace tessaro {
+namespace {
+
+PanelSettings Stored(MemoryKeyTree& tree) {
+  PanelSettings settings = ConfigDefaults();
+  LoadSettings(tree, settings);
+  return settings;
+}
+
+StoredLists StoredListsOf(MemoryKeyTree& tree) {
+  StoredLists lists;
+  LoadConfigLists(tree, lists);
+  return lists;
+}
+
+// A store that is not all defaults, with a folder and a group of one link.
+void FillStore(MemoryKeyTree& t) {
+  t.SetText("Appearance", "PanelTop", "1");
+  t.SetText("Appearance", "AutoHideDelay", "1200");
+  t.SetText("Appearance", "MenuButWidth", "70");
+  t.SetText("Appearance", "BackgroundColor", "255");
+  t.SetText("Appearance", "NoneBckgrnd", "1");
+  t.SetText("Fonts", "GroupFontName", "Tahoma");
+  t.SetText("Fonts", "GroupFontBold", "1");
+  t.SetText("Clipboard", "HeaderString", "Mine");
+  t.SetText("Clipboard", "WriteHeader", "0");
+  t.SetText("Dirs", "NumDirs", "1");
+  t.SetText("Dirs", "Nam1", "Work");
+  t.SetText("Dirs", "Dir1", "C:\\Work");
+  t.SetText("Groups", "NumGroups", "1");
+  t.SetText("Groups\\Group1", "Name", "Tools");
+  t.SetText("Groups\\Group1", "Hint", "My tools");
+  t.SetText("Groups\\Group1", "NumItems", "1");
+  t.SetText("Groups\\Group1", "Nam1", "Editor");
+  t.SetText("Groups\\Group1", "Item1", "C:\\edit.exe");
+}
+
+TEST(ConfigApply, WithoutChangesWritesBackWhatWasRead) {
+  ConfigWorld world;
+  FillStore(world.tree);
+  const PanelSettings before = Stored(world.tree);
+  const StoredLists listsBefore = StoredListsOf(world.tree);
+  TFormConfig& config = world.Start();
+  config.SpeedButApplyClick();
+  EXPECT_EQ(Stored(world.tree), before);
+  EXPECT_EQ(StoredListsOf(world.tree), listsBefore);
+  EXPECT_EQ(world.tree.Text("", "NeedRefresh"), "0");
+  EXPECT_EQ(world.tree.Text("", "Version"), "1.2.1");
+  EXPECT_EQ(world.tree.Text("", "ProgramDir"), world.programDir);
+}
+
+// Which edits set the refresh flag, each alone in a fresh run, seen in the
+// NeedRefresh that Apply writes.
+TEST(ConfigApply, RefreshFlagPerEdit) {
+  const struct {
+    const char* edit;
+    std::function<void(ConfigWorld&, TFormConfig&)> act;
+    bool refresh;
+  } cases[] = {
+      {"location", [](ConfigWorld&, TFormConfig& c) { c.appearance->RGTopBottom->set_item_index(0); }, true},
+      {"colour confirmed",
+       [](ConfigWorld& w, TFormConfig& c) {
+         w.ui.dialogs_.color_answers.push_back(0x123456);
+         c.appearance->CBNoneBckgrnd->set_checked(true);
+         c.appearance->SBBckgColor->RaiseClick();
+       },
+       true},
+      {"colour cancelled",
+       [](ConfigWorld& w, TFormConfig& c) {
+         w.ui.dialogs_.color_answers.push_back(std::nullopt);
+         c.appearance->SBBckgColor->RaiseClick();
+       },
+       false},
+      {"picture",
+       [](ConfigWorld& w, TFormConfig& c) {
+         w.ui.picture_files["C:\\wood.bmp"] = {8, 8};
+         w.ui.dialogs_.picture_answers.push_back("C:\\wood.bmp");
+         c.appearance->CBNoneBckgrnd->set_checked(false);
+         c.appearance->SBBackGrnd->RaiseClick();
+       },
+       false},
+      {"none", [](ConfigWorld&, TFormConfig& c) { c.appearance->CBNoneBckgrnd->set_checked(true); }, false},
+      {"3D border", [](ConfigWorld&, TFormConfig& c) { c.appearance->ChBBorder->set_checked(false); }, false},
+      {"menu font",
+       [](ConfigWorld& w, TFormConfig& c) {
+         Font font;
+         font.name = "Arial";
+         w.ui.dialogs_.font_sessions.push_back({{}, font});
+         c.appearance->SBMenuFont->RaiseClick();
+       },
+       false},
+      {"widths",
+       [](ConfigWorld&, TFormConfig& c) {
+         c.appearance->ChBFixedMenuButWidth->set_checked(false);
+         c.appearance->SEMenuButWidth->set_text("90");
+         c.appearance->SEGroupButWidth->set_text("90");
+       },
+       false},
+      {"auto hide",
+       [](ConfigWorld&, TFormConfig& c) {
+         c.appearance->ChBAutoHide->set_checked(false);
+         c.appearance->SEAutoHideDelay->set_text("100");
+       },
+       false},
+      {"show on move",
+       [](ConfigWorld&, TFormConfig& c) { c.appearance->ChBShowPanelOnMouseMove->set_checked(false); },
+       false},
+      {"on top", [](ConfigWorld&, TFormConfig& c) { c.appearance->ChBOnTop->set_checked(false); }, false},
+      {"clipboard",
+       [](ConfigWorld&, TFormConfig& c) {
+         c.clipboard->ChBWriteHeader->set_checked(false);
+         c.clipboard->ChBWriteTimeStamp->set_checked(false);
+         c.clipboard->EHeaderChar->set_text("+");
+         c.clipboard->EDivideChar->set_text("~");
+         c.clipboard->SENumHeaderChars->set_text("12");
+         c.clipboard->EHeaderString->set_text("x");
+         c.clipboard->SEClMaxSz->set_text("2000");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    ConfigWorld world;
+    TFormConfig& config = world.Start();
+    c.act(world, config);
+    config.SpeedButApplyClick();
+    EXPECT_EQ(world.tree.Text("", "NeedRefresh"), c.refresh ? "1" : "0");
+  }
+}
+
+TEST(ConfigApply, FlagStaysTrueForLaterApplies) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  config.appearance->RGTopBottom->set_item_index(0);
+  config.SpeedButApplyClick();
+  EXPECT_EQ(world.tree.Text("", "NeedRefresh"), "1");
+  EXPECT_EQ(world.tree.Text("Appearance", "PanelTop"), "1");
+  Font font;
+  font.name = "Arial";
+  world.ui.dialogs_.font_sessions.push_back({{}, font});
+  config.appearance->SBGroupFont->RaiseClick();
+  config.SpeedButApplyClick();
+  EXPECT_EQ(world.tree.Text("", "NeedRefresh"), "1");
+  EXPECT_EQ(world.tree.Text("Fonts", "GroupFontName"), "Arial");
+}
+
+TEST(ConfigApply, CloseWithoutApplyWritesNothing) {
+  ConfigWorld world;
+  FillStore(world.tree);
+  TFormConfig& config = world.Start();
+  world.registry.ClearLog();
+  config.appearance->RGTopBottom->set_item_index(1);
+  config.clipboard->EHeaderString->set_text("changed");
+  config.SpeedButCloseClick();
+  EXPECT_TRUE(config.form().closed());
+  EXPECT_TRUE(world.registry.Log().empty());
+  EXPECT_EQ(world.tree.Text("Clipboard", "HeaderString"), "Mine");
+}
+
+TEST(ConfigApply, CopiesEveryFieldOfBothPages) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  AppearancePage& a = *config.appearance;
+  ClipboardPage& c = *config.clipboard;
+  a.RGTopBottom->set_item_index(0);
+  a.ChBBorder->set_checked(false);
+  a.ChBShowPanelOnMouseMove->set_checked(false);
+  a.ChBAutoHide->set_checked(false);
+  a.SEAutoHideDelay->set_text("2500");
+  a.ChBOnTop->set_checked(false);
+  a.ChBFixedMenuButWidth->set_checked(false);
+  a.SEGroupButWidth->set_text("120");
+  a.SEMenuButWidth->set_text("45");
+  c.SEClMaxSz->set_text("8000");
+  c.ChBWriteTimeStamp->set_checked(false);
+  c.ChBWriteHeader->set_checked(false);
+  c.EHeaderChar->set_text("");
+  c.EDivideChar->set_text("=");
+  c.SENumHeaderChars->set_text("20");
+  c.EHeaderString->set_text("Log");
+  config.SpeedButApplyClick();
+  const PanelSettings s = Stored(world.tree);
+  EXPECT_TRUE(s.PanelTop);
+  EXPECT_FALSE(s.Border3D);
+  EXPECT_FALSE(s.ShowPanelOnMouseMove);
+  EXPECT_FALSE(s.AutoHidePanel);
+  EXPECT_EQ(s.AutoHideDelay, 2500);
+  EXPECT_FALSE(s.OnTop);
+  EXPECT_FALSE(s.FixedMenuButWidth);
+  EXPECT_EQ(s.GroupButWidth, 120);
+  EXPECT_EQ(s.MenuButWidth, 45);
+  EXPECT_EQ(s.clbMaxSize, 8000);
+  EXPECT_FALSE(s.WriteTimeStamp);
+  EXPECT_FALSE(s.WriteHeader);
+  EXPECT_EQ(world.tree.Text("Clipboard", "HeaderChar"), "");  // empty is written as empty
+  EXPECT_EQ(s.DivideChar, "=");
+  EXPECT_EQ(s.NumHeaderChars, 20);
+  EXPECT_EQ(s.HeaderString, "Log");
+}
+
+TEST(ConfigApply, EmptySpinEditsWriteTheirMinimum) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  for (SpinEdit* spin : {config.appearance->SEMenuButWidth.get(), config.appearance->SEGroupButWidth.get(),
+                         config.appearance->SEAutoHideDelay.get(), config.clipboard->SENumHeaderChars.get(),
+                         config.clipboard->SEClMaxSz.get()}) {
+    spin->set_text("");
+  }
+  config.SpeedButApplyClick();
+  const PanelSettings s = Stored(world.tree);
+  EXPECT_EQ(s.MenuButWidth, 5);
+  EXPECT_EQ(s.GroupButWidth, 5);
+  EXPECT_EQ(s.AutoHideDelay, 0);
+  EXPECT_EQ(s.NumHeaderChars, 0);
+  EXPECT_EQ(s.clbMaxSize, 1000);
+}
+
+TEST(ConfigAppearance, NoneSwitchesTheBackgroundControls) {
+  ConfigWorld world;
+  world.ui.picture_files["C:\\wood.bmp"] = {16, 16};
+  world.tree.SetText("Appearance", "BackBMPName", "C:\\wood.bmp");
+  TFormConfig& config = world.Start();
+  AppearancePage& a = *config.appearance;
+  EXPECT_FALSE(a.CBNoneBckgrnd->checked());
+  for (bool none : {true, false, true}) {
+    a.CBNoneBckgrnd->set_checked(none);
+    EXPECT_EQ(config.state().settings.NoneBckgrnd, none);
+    EXPECT_EQ(a.previewImage->Empty(), false);
+    EXPECT_EQ(a.SBBackGrnd->enabled(), !none);
+    EXPECT_EQ(a.FileLabelBackGrnd->enabled(), !none);
+    EXPECT_EQ(a.SBBckgColor->enabled(), none);
+  }
+}
+
+TEST(ConfigAppearance, FieldEnablingFollowsItsCheckBox) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  AppearancePage& a = *config.appearance;
+  ClipboardPage& c = *config.clipboard;
+  for (bool on : {false, true}) {
+    a.ChBFixedMenuButWidth->set_checked(on);
+    a.ChBAutoHide->set_checked(on);
+    c.ChBWriteHeader->set_checked(on);
+    EXPECT_EQ(a.SEMenuButWidth->enabled(), on);
+    EXPECT_EQ(a.SEAutoHideDelay->enabled(), on);
+    EXPECT_EQ(c.EHeaderChar->enabled(), on);
+    EXPECT_EQ(c.SENumHeaderChars->enabled(), on);
+    EXPECT_EQ(c.EHeaderString->enabled(), on);
+    EXPECT_TRUE(c.EDivideChar->enabled());
+    EXPECT_EQ(config.state().settings.WriteHeader, on);
+  }
+}
+
+// A file that does not load: no picture in the preview, "None" unchecked,
+// and Apply writes NoneBckgrnd as true.
+TEST(ConfigAppearance, BrowsingToAnUnloadablePictureWritesNone) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  AppearancePage& a = *config.appearance;
+  a.CBNoneBckgrnd->set_checked(false);
+  world.ui.dialogs_.picture_answers.push_back("C:\\notes.txt");
+  a.SBBackGrnd->RaiseClick();
+  ASSERT_EQ(world.ui.dialogs_.picture_filters.size(), 1u);
+  EXPECT_EQ(
+      world.ui.dialogs_.picture_filters[0],
+      "All (*.tga;*.bmp;*.ico;*.emf;*.wmf)|*.tga;*.bmp;*.ico;*.emf;*.wmf|Targa image (*.tga)|*.tga|"
+      "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+  EXPECT_TRUE(a.previewImage->Empty());
+  EXPECT_FALSE(a.CBNoneBckgrnd->checked());
+  EXPECT_EQ(a.FileLabelBackGrnd->FileName(), "C:\\notes.txt");
+  config.SpeedButApplyClick();
+  EXPECT_EQ(world.tree.Text("Appearance", "NoneBckgrnd"), "1");
+  EXPECT_EQ(world.tree.Text("Appearance", "BackBMPName"), "C:\\notes.txt");
+}
+
+TEST(ConfigAppearance, ColourDialogIsPresetAndItsColourStored) {
+  ConfigWorld world;
+  world.tree.SetText("Appearance", "BackgroundColor", "4210752");
+  world.tree.SetText("Appearance", "NoneBckgrnd", "1");
+  TFormConfig& config = world.Start();
+  world.ui.dialogs_.color_answers.push_back(0x00FF00);
+  config.appearance->SBBckgColor->RaiseClick();
+  ASSERT_EQ(world.ui.dialogs_.color_presets.size(), 1u);
+  EXPECT_EQ(world.ui.dialogs_.color_presets[0], 4210752u);
+  EXPECT_EQ(config.state().settings.BackgroundColor, 0x00FF00);
+  auto& image = dynamic_cast<HeadlessBitmap&>(*config.appearance->previewImage);
+  EXPECT_EQ(image.Pixel(0, 0), 0x00FF00u);
+}
+
+// The dialog's Apply changes the button at once; cancelled afterwards, the
+// applied font stays and Apply writes it. The group button is down again.
+TEST(ConfigAppearance, FontAppliedThenCancelledStays) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  AppearancePage& a = *config.appearance;
+  Font applied;
+  applied.name = "Courier New";
+  applied.size = 12;
+  applied.italic = true;
+  applied.color = 0x0000FF;
+  world.ui.dialogs_.font_sessions.push_back({{applied}, std::nullopt});
+  a.SBGroupFont->MouseDown(MouseButton::Left, 0, 1, 1);
+  a.SBGroupFont->MouseUp(MouseButton::Left, 0, 1, 1);
+  ASSERT_EQ(world.ui.dialogs_.font_presets.size(), 1u);
+  EXPECT_EQ(world.ui.dialogs_.font_presets[0].name, "MS Sans Serif");
+  EXPECT_EQ(a.SBGroupFont->font(), applied);
+  EXPECT_EQ(a.SBMenuFont->font().name, "MS Sans Serif");
+  EXPECT_TRUE(a.SBGroupFont->down());
+  config.SpeedButApplyClick();
+  const PanelSettings s = Stored(world.tree);
+  EXPECT_EQ(s.GroupFont.Name, "Courier New");
+  EXPECT_EQ(s.GroupFont.Size, 12);
+  EXPECT_TRUE(s.GroupFont.Italic);
+  EXPECT_EQ(s.GroupFont.Color, 0x0000FF);
+  EXPECT_EQ(s.MenuFont.Name, "MS Sans Serif");
+  EXPECT_EQ(world.tree.Text("", "NeedRefresh"), "0");
+}
+
+}  // namespace
+}  // namespace tessaro

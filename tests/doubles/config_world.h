@@ -1,0 +1,51 @@
+#pragma once
+// The configuration window on the headless GUI, an in-memory store logged
+// call by call, and the real English pack of the configuration program.
+//
+//   ConfigWorld world;
+//   world.tree.SetText("Appearance", "PanelTop", "1");
+//   TFormConfig& config = world.Start();
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/form_config.h"
+#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/latin1_codec.h"
+#include "tests/doubles/memory_key_tree.h"
+#include "tests/doubles/recording_key_tree.h"
+#include "tests/doubles/ui_headless.h"
+
+namespace tessaro {
+
+struct ConfigWorld {
+  // Makes the window and runs its start-up.
+  TFormConfig& Start(bool aboutRequested = false) {
+    config = std::make_unique<TFormConfig>(ConfigPlatform{
+        .ui = ui,
+        .registry = registry,
+        .langRegistry = langRegistry,
+        .codec = codec,
+        .programDir = programDir,
+        .aboutRequested = aboutRequested,
+        .showAbout = [this](
+                         const std::string& productName,
+                         const std::string& version) { aboutShown.push_back(productName + " " + version); },
+    });
+    return *config;
+  }
+
+  HeadlessUi ui;
+  MemoryKeyTree tree;
+  RecordingKeyTree registry{tree};
+  FakeLangRegistry langRegistry;
+  Latin1Codec codec;
+  // The folder of cf_eng.lng.
+  std::string programDir = TESSARO_SOURCE_DIR "/lang/";
+  // "product version" for each about box shown.
+  std::vector<std::string> aboutShown;
+  std::unique_ptr<TFormConfig> config;
+};
+
+}  // namespace tessaro
