@@ -23,7 +23,9 @@ set_value '' NeedRefresh 1
 start_program "$DIST_DIR/config.exe" /about
 config=$!
 probe wait "${ABOUT[@]}" 30 || fail "no about box"
-probe gone TessaroForm "Tessaro Configuration" 0.5 || fail "the configuration window shows"
+# The configuration window exists behind the box but is never shown.
+[[ "$(probe taskbar TessaroForm "Tessaro Configuration")" != *" visible=1 "* ]] ||
+  fail "the configuration window shows"
 
 all=$(labels)
 for text in Tessaro 1.2.1 "Web site:" "Send e-mail" System: Version: Processor: Memory: DiskFree: "Windows NT"; do

@@ -4,7 +4,7 @@
 
 namespace tessaro {
 
-void PaintBuffered(HWND window, const std::function<void(HDC dc, int width, int height)>& paint) {
+void PaintBuffered(HWND window, const PaintFunction& paint) {
   const PaintSession session(window);
   RECT client{};
   GetClientRect(window, &client);
@@ -13,6 +13,27 @@ void PaintBuffered(HWND window, const std::function<void(HDC dc, int width, int 
   const BitmapDc buffer(session.get(), pixels.get());
   paint(buffer.get(), client.right, client.bottom);
   BitBlt(session.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+}
+
+bool AnswerOwnPaint(HWND window, UINT message, WPARAM wParam, const PaintFunction& paint, LRESULT& result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      PaintBuffered(window, paint);
+      break;
+    case WM_PRINTCLIENT: {
+      RECT client{};
+      GetClientRect(window, &client);
+      paint(reinterpret_cast<HDC>(wParam), client.right, client.bottom);
+      break;
+    }
+    default:
+      return false;
+  }
+  result = 0;
+  return true;
 }
 
 void PaintParentSurface(HWND child, HDC dc, int left, int top) {

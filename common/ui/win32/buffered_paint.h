@@ -8,7 +8,14 @@
 
 namespace tessaro {
 
-void PaintBuffered(HWND window, const std::function<void(HDC dc, int width, int height)>& paint);
+using PaintFunction = std::function<void(HDC dc, int width, int height)>;
+
+void PaintBuffered(HWND window, const PaintFunction& paint);
+
+// Answers the painting messages of a window that paint draws entirely
+// (WM_ERASEBKGND, WM_PAINT buffered, WM_PRINTCLIENT) with result; false for
+// any other message.
+bool AnswerOwnPaint(HWND window, UINT message, WPARAM wParam, const PaintFunction& paint, LRESULT& result);
 
 // Paints the parent's surface behind a child window at (left, top) of the
 // parent into dc, so a transparent child shows what lies under it.

@@ -137,6 +137,11 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
     Invalidate();
     return 0;
   }
+  LRESULT painted = 0;
+  if (AnswerOwnPaint(
+          hwnd, message, wParam, [this](HDC dc, int width, int height) { Paint(dc, width, height); },
+          painted))
+    return painted;
   switch (message) {
     case WM_MOUSEMOVE:
       OnMouseMove(lParam);
@@ -159,14 +164,6 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
         return 0;
       }
       break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      PaintBuffered(hwnd, [this](HDC dc, int width, int height) { Paint(dc, width, height); });
-      return 0;
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam), button_.width(), button_.height());
-      return 0;
     case WM_NCDESTROY:
       // Destroyed with its parent: the handle is gone.
       if (window_.get() == hwnd) window_.release();

@@ -80,6 +80,11 @@ LRESULT CALLBACK Win32LabelPeer::WindowProc(HWND hwnd, UINT message, WPARAM wPar
 }
 
 LRESULT Win32LabelPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT painted = 0;
+  if (AnswerOwnPaint(
+          hwnd, message, wParam, [this](HDC dc, int width, int height) { Paint(dc, width, height); },
+          painted))
+    return painted;
   switch (message) {
     case WM_SETCURSOR:
       SetCursor(LoadCursorW(nullptr, label_.cursor() == Cursor::Hand ? IDC_HAND : IDC_ARROW));
@@ -99,14 +104,6 @@ LRESULT Win32LabelPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       if (x >= 0 && y >= 0 && x < label_.width() && y < label_.height()) label_.RaiseClick();
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      PaintBuffered(hwnd, [this](HDC dc, int width, int height) { Paint(dc, width, height); });
-      return 0;
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam), label_.width(), label_.height());
-      return 0;
     case WM_NCDESTROY:
       // Destroyed with its parent: the handle is gone.
       if (window_.get() == hwnd) window_.release();
