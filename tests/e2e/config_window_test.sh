@@ -41,7 +41,9 @@ xdotool type 9999
 xdotool key Tab
 menu_width() { probe text "${CONFIG[@]}" Edit; }
 expect_soon menu_width "500" "menu button width after leaving the field"
-click $((l + 10)) $(((t + b) / 2))
+# A little to the right: a click on the first spot this soon would be a
+# double click, which leaves the focus where it is.
+click $((l + 25)) $(((t + b) / 2))
 xdotool key Down
 expect_soon menu_width "499" "menu button width after the Down key"
 click_config Apply
