@@ -95,10 +95,15 @@ void TFormConfig::MakeControls() {
   notebook_.AddPage("Icons", *PageIcons);
   notebook_.AddPage("Clipboard", *PageClipboard);
   appearance = std::make_unique<AppearancePage>(ui_, *PageAppearance, state_);
-  Label10 = MakePageTitle(ui_, *PageFolders, "Folders");
-  Bevel3 = MakePageRule(ui_, *PageFolders);
-  Label11 = MakePageTitle(ui_, *PageIcons, "Icons");
-  Bevel4 = MakePageRule(ui_, *PageIcons);
+  const EditorEnv editors{.ui = ui_,
+                          .window = *form_,
+                          .lang = lang_,
+                          .state = state_,
+                          .owner = platform_.windowOf ? platform_.windowOf(*form_) : 0,
+                          .folderBrowser = platform_.folderBrowser,
+                          .fileSearch = platform_.fileSearch};
+  folders = std::make_unique<FoldersPage>(editors, *PageFolders);
+  icons = std::make_unique<IconsPage>(editors, *PageIcons);
   clipboard = std::make_unique<ClipboardPage>(ui_, *PageClipboard, state_);
 
   Panel2 = ui_.CreateForm({.caption = "",
@@ -115,10 +120,11 @@ void TFormConfig::MakeControls() {
   LoadGlyph(ui_, *SpeedButApply, "APPLY");
   LoadGlyph(ui_, *SpeedButClose, "CLOSE");
   SpeedButClose->set_on_click([this](Control&) { SpeedButCloseClick(); });
+  // A folder scan running when the window closes ends with it.
+  form_->set_on_close([this](Form&) { icons->StopScan(); });
 }
 
-// Start-up, in this order (steps 10 and 11, the Folders and Icons editors'
-// own lists, come with those pages).
+// Start-up, in this order.
 void TFormConfig::FormCreate() {
   // 1 and 2: the program folder, the about box's version, the language pack.
   aboutVersion_ = TESSARO_VERSION;
@@ -148,6 +154,8 @@ void TFormConfig::FormCreate() {
   // 8 to 12.
   appearance->DrawBackgroundPreview();
   appearance->Fill();
+  folders->Fill();
+  icons->Fill();
   clipboard->Fill();
   // 13.
   state_.lastFolderDir = "C:\\";
@@ -177,9 +185,9 @@ void TFormConfig::ApplyCaptions() {
   SBAbout->set_caption(lang_.CaptionText(10));
   SpeedButApply->set_caption(lang_.CaptionText(11));
   SpeedButClose->set_caption(lang_.CaptionText(12));
-  Label10->set_caption(lang_.CaptionText(37));
-  Label11->set_caption(lang_.CaptionText(50));
   appearance->ApplyCaptions(lang_);
+  folders->ApplyCaptions(lang_);
+  icons->ApplyCaptions(lang_);
   clipboard->ApplyCaptions(lang_);
 }
 
@@ -211,6 +219,8 @@ void TFormConfig::SBAboutClick() {
 void TFormConfig::SpeedButApplyClick() {
   PanelSettings& s = state_.settings;
   appearance->CopyTo(s);
+  folders->CopyTo(s, state_.lists);
+  icons->CopyTo(s, state_.lists);
   clipboard->CopyTo(s);
   SaveAll(platform_.registry, s, state_.lists, state_.needRefresh, platform_.programDir);
 }

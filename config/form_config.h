@@ -19,6 +19,10 @@
 #include "config/appearance_page.h"
 #include "config/clipboard_page.h"
 #include "config/config_state.h"
+#include "config/controls/file_search.h"
+#include "config/controls/folder_browser.h"
+#include "config/folders_page.h"
+#include "config/icons_page.h"
 #include "config/notebook.h"
 
 namespace tessaro {
@@ -28,6 +32,10 @@ struct ConfigPlatform {
   KeyTree& registry;
   const LangRegistry& langRegistry;
   const AnsiCodec& codec;
+  FolderBrowser& folderBrowser;
+  FileSearch& fileSearch;
+  // The window handle of a form, owning the platform choosers.
+  std::function<ShellWindow(const Form& form)> windowOf;
   // The program's folder, ending in "\".
   std::string programDir;
   // The first argument was exactly "/about".
@@ -74,11 +82,9 @@ class TFormConfig {
   std::unique_ptr<Form> PageFolders;
   std::unique_ptr<Form> PageIcons;
   std::unique_ptr<Form> PageClipboard;
-  std::unique_ptr<Label> Label10;
-  std::unique_ptr<HorizontalRule> Bevel3;
-  std::unique_ptr<Label> Label11;
-  std::unique_ptr<HorizontalRule> Bevel4;
   std::unique_ptr<AppearancePage> appearance;
+  std::unique_ptr<FoldersPage> folders;
+  std::unique_ptr<IconsPage> icons;
   std::unique_ptr<ClipboardPage> clipboard;
   // The strip below the pages.
   std::unique_ptr<Form> Panel2;

@@ -32,6 +32,11 @@ void UpdateHorizontalExtent(ListBox& box, Canvas& canvas) {
   box.set_scroll_width(widest + 2);
 }
 
+void WidenHorizontalExtent(ListBox& box, Canvas& canvas, const std::string& row) {
+  canvas.set_font(box.font());
+  box.set_scroll_width(std::max(box.scroll_width(), canvas.TextWidth(row) + 2));
+}
+
 ListCommand ListKeyCommand(KeyCode key, ShiftState shift) {
   if (shift != 0) return ListCommand::None;
   if (key == kKeyInsert) return ListCommand::Add;
@@ -39,14 +44,30 @@ ListCommand ListKeyCommand(KeyCode key, ShiftState shift) {
   return ListCommand::None;
 }
 
-void MoveListEntry(std::vector<std::string>& list, int index, MoveDirection direction) {
-  if (index < 0) return;
-  const auto at = static_cast<std::size_t>(index);
-  if (direction == MoveDirection::Up && index > 0 && at < list.size()) {
-    std::swap(list[at], list[at - 1]);
-  } else if (direction == MoveDirection::Down && at + 1 < list.size()) {
-    std::swap(list[at], list[at + 1]);
-  }
+void BindEditorList(ListBox& box, std::function<void()> add, std::function<void()> remove) {
+  box.set_on_key_up(
+      [add = std::move(add), remove = std::move(remove)](ListBox&, KeyCode key, ShiftState shift) {
+        switch (ListKeyCommand(key, shift)) {
+          case ListCommand::Add:
+            add();
+            break;
+          case ListCommand::Delete:
+            remove();
+            break;
+          case ListCommand::None:
+            break;
+        }
+      });
+  box.set_on_mouse_move([](ListBox& sender, ShiftState, int, int y) { LBMouseMove(sender, y); });
+}
+
+int RowAfterMove(int index, int rowCount, MoveDirection direction) {
+  if (direction == MoveDirection::Up) return index > 0 ? index - 1 : index;
+  return index < rowCount - 1 ? index + 1 : index;
+}
+
+int RowAfterDelete(int index, int rowCount) {
+  return index < rowCount ? index : rowCount - 1;
 }
 
 }  // namespace tessaro

@@ -3,8 +3,10 @@
 // share: the row text, the row under the mouse for the hint, the scrollable
 // width, the Insert and Delete keys, and moving an entry one place.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ui/canvas.h"
@@ -30,14 +32,40 @@ void LBMouseMove(ListBox& box, int y);
 // becomes the box's scrollable width.
 void UpdateHorizontalExtent(ListBox& box, Canvas& canvas);
 
+// After a row was added: the scrollable width grows to fit it (the same
+// width UpdateHorizontalExtent finds, without measuring every row again).
+void WidenHorizontalExtent(ListBox& box, Canvas& canvas, const std::string& row);
+
 enum class ListCommand { None, Add, Delete };
 // ListBoxKeyUp: Insert adds, Delete deletes, only with no Shift, Ctrl or Alt
 // key and no mouse button held.
 ListCommand ListKeyCommand(KeyCode key, ShiftState shift);
 
+// An editor's list box: Insert and Delete run its add and delete commands,
+// and its hint follows the row under the mouse.
+void BindEditorList(ListBox& box, std::function<void()> add, std::function<void()> remove);
+
 enum class MoveDirection { Up, Down };
 // Exchanges entry index with its neighbour above or below; nothing for a
 // negative index or when there is no neighbour that way.
-void MoveListEntry(std::vector<std::string>& list, int index, MoveDirection direction);
+template <typename Entry>
+void MoveListEntry(std::vector<Entry>& list, int index, MoveDirection direction) {
+  if (index < 0) return;
+  const auto at = static_cast<std::size_t>(index);
+  if (direction == MoveDirection::Up && index > 0 && at < list.size()) {
+    std::swap(list[at], list[at - 1]);
+  } else if (direction == MoveDirection::Down && at + 1 < list.size()) {
+    std::swap(list[at], list[at + 1]);
+  }
+}
+
+// The chosen row after MoveListEntry moved row index: one up when it was
+// past row 0, one down when it was before the last row (so that from no
+// choice, -1, the first row becomes chosen); else where it was.
+int RowAfterMove(int index, int rowCount, MoveDirection direction);
+
+// The row to choose after row index was deleted: the same index while it
+// exists, else the last row (-1 when none is left).
+int RowAfterDelete(int index, int rowCount);
 
 }  // namespace tessaro

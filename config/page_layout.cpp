@@ -11,9 +11,10 @@ void Place(Control& control, Rect place) {
 
 std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const std::string& caption) {
   return ui.Create<Label>(page, [&](Label& label) {
+    label.set_auto_size(false);
+    label.set_transparent(true);
     label.SetBounds(0, 6, page.width(), 18);
     label.set_caption(caption);
-    label.set_auto_size(false);
     label.set_alignment(Alignment::Center);
     Font font = label.font();
     font.size = 10;
@@ -44,6 +45,7 @@ std::unique_ptr<CheckBox> MakeCheckBox(Ui& ui, Form& page, const std::string& ca
 std::unique_ptr<Label> MakeLabel(Ui& ui, Form& page, const std::string& caption, Rect place) {
   return ui.Create<Label>(page, [&](Label& label) {
     label.set_auto_size(false);
+    label.set_transparent(true);
     Place(label, place);
     label.set_caption(caption);
   });
@@ -72,6 +74,19 @@ void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource) {
   if (glyph->Empty()) return;
   button.glyph().SetSize(glyph->Width(), glyph->Height());
   button.glyph().canvas().Draw(0, 0, *glyph);
+}
+
+std::unique_ptr<FlatButton> MakeArrowButton(Ui& ui, Form& page, bool up, Rect place) {
+  // The system's own arrow triangles ("5" and "6" of Marlett), which every
+  // Windows has; the Symbol font's arrows are missing from some systems.
+  auto button = MakePageButton(ui, page, up ? "5" : "6", place);
+  Font font = button->font();
+  font.name = "Marlett";
+  font.charset = 2;  // the symbol character set
+  button->set_font(font);
+  button->set_hint(up ? "Move up" : "Move down");
+  button->set_show_hint(true);
+  return button;
 }
 
 std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place) {

@@ -22,6 +22,16 @@ std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, Rect place, int min, 
                                        int maxLength);
 // The program's picture resource as the button's glyph (none when missing).
 void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource);
+// A list box showing its hint, reached with Tab.
+template <typename Box>
+std::unique_ptr<Box> MakeListBox(Ui& ui, Form& page, Rect place) {
+  return ui.Create<Box>(page, [&](Box& box) {
+    box.SetBounds(place.left, place.top, place.width(), place.height());
+    box.set_show_hint(true);
+  });
+}
+// A move button beside a list: an up or down arrow, with its hint.
+std::unique_ptr<FlatButton> MakeArrowButton(Ui& ui, Form& page, bool up, Rect place);
 // A flat button reached with Tab.
 std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place);
 

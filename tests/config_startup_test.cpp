@@ -30,9 +30,21 @@ TEST(ConfigStartup, TakesCaptionsFromThePack) {
   EXPECT_EQ(config.clipboard->GBHeader->caption(), " Text file header ");
   EXPECT_EQ(config.appearance->RGTopBottom->items(), (std::vector<std::string>{"Top", "Bottom"}));
   EXPECT_EQ(config.appearance->ChBAutoHide->caption(), "Auto hide panel with delay:");
-  EXPECT_EQ(config.Label10->caption(), "Folders");
-  EXPECT_EQ(config.Label11->caption(), "Icons");
+  EXPECT_EQ(config.folders->Label10->caption(), "Folders");
+  EXPECT_EQ(config.icons->Label11->caption(), "Icons");
   EXPECT_EQ(config.clipboard->Label12->caption(), "Clipboard");
+}
+
+TEST(ConfigStartup, PageTitlesSpanTheirPage) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  for (const Label* title : {config.appearance->Label9.get(), config.folders->Label10.get(),
+                             config.icons->Label11.get(), config.clipboard->Label12.get()}) {
+    SCOPED_TRACE(title->caption());
+    EXPECT_EQ(title->left(), 0);
+    EXPECT_EQ(title->width(), config.Notebook1->width());
+    EXPECT_TRUE(title->transparent());
+  }
 }
 
 TEST(ConfigStartup, PackCaptionsReplaceTheBuiltInOnes) {

@@ -21,6 +21,8 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   virtual void Changed(ControlChange change) = 0;
+  // Gives the window the keyboard focus.
+  virtual void Focus() {}
 };
 
 class Control {
@@ -68,6 +70,11 @@ class Control {
   // command guard and may destroy this control.
   void RaiseMouseUp(MouseButton button, ShiftState shift, int x, int y);
   void RaiseClick();
+
+  // Keyboard focus to the control's window.
+  void SetFocus() {
+    if (peer_) peer_->Focus();
+  }
 
   // Expires when the control is destroyed: whoever raised an event checks it
   // before touching the control again.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ui/color.h"
 #include "common/ui/font.h"
@@ -31,6 +32,11 @@ class Dialogs {
   // A file chooser for a picture; filter is "Name|*.a;*.b|Name|*.c...". The
   // chosen path; nothing when cancelled.
   virtual std::optional<std::string> OpenPicture(const std::string& filter) = 0;
+
+  // A file chooser for several existing files at once, without a filter,
+  // leaving the program's current directory as it was. The chosen paths in
+  // the order the chooser gives them; none when cancelled.
+  virtual std::vector<std::string> OpenFiles() = 0;
 
   // A colour chooser preset to a colour; the chosen colour, nothing when cancelled.
   virtual std::optional<Color> ChooseColor(Color preset) = 0;

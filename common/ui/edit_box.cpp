@@ -9,4 +9,10 @@ void EditBox::set_max_length(int length) {
   Changed(ControlChange::Look);
 }
 
+void EditBox::AfterChange(ControlChange change) {
+  if (change != ControlChange::Caption || !onChange_) return;
+  NotifyHandler handler = onChange_;
+  guard().Run([&] { handler(*this); });
+}
+
 }  // namespace tessaro

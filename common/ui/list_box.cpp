@@ -50,6 +50,7 @@ void ListBox::SetRowGeometry(int topIndex, int itemHeight) {
 
 void ListBox::Chosen(int index) {
   itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  RaiseClick();
 }
 
 // Handlers are copied before they run: a handler may replace them.
@@ -57,6 +58,20 @@ void ListBox::RaiseMouseMove(ShiftState shift, int x, int y) {
   if (!onMouseMove_) return;
   MouseMoveHandler handler = onMouseMove_;
   guard().Run([&] { handler(*this, shift, x, y); });
+}
+
+bool ListBox::AcceptsDrag(ListBox& source) {
+  if (!onDragOver_) return false;
+  DragOverHandler handler = onDragOver_;
+  bool accepts = false;
+  guard().Run([&] { accepts = handler(*this, source); });
+  return accepts;
+}
+
+void ListBox::RaiseDragDrop(ListBox& source, int x, int y) {
+  if (!onDragDrop_) return;
+  DragDropHandler handler = onDragDrop_;
+  guard().Run([&] { handler(*this, source, x, y); });
 }
 
 void ListBox::RaiseKeyUp(KeyCode key, ShiftState shift) {

@@ -1,8 +1,9 @@
 #pragma once
 // The system's list box: rows of text, one chosen row at most, a scrollable
 // width, and the row geometry the backend reports (first visible row, row
-// height), with mouse-move and key-up events. Rows may hold TAB characters:
-// the window expands them at tab stops given in dialog units.
+// height), with mouse-move and key-up events, and a row dragged from one box
+// onto another. Rows may hold TAB characters: the window expands them at tab
+// stops given in dialog units.
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ class ListBox : public Control {
  public:
   using MouseMoveHandler = std::function<void(ListBox& sender, ShiftState shift, int x, int y)>;
   using KeyHandler = std::function<void(ListBox& sender, KeyCode key, ShiftState shift)>;
+  // A drag from source over or onto this box; a drop gives the point in this
+  // box's client area.
+  using DragOverHandler = std::function<bool(ListBox& sender, ListBox& source)>;
+  using DragDropHandler = std::function<void(ListBox& sender, ListBox& source, int x, int y)>;
 
   using Control::Control;
   ~ListBox() override;
@@ -52,11 +57,21 @@ class ListBox : public Control {
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
   void set_on_key_up(KeyHandler handler) { onKeyUp_ = std::move(handler); }
 
+  // Pressing the mouse on a row and moving it starts a drag of that row.
+  bool drag_source() const { return dragSource_; }
+  void set_drag_source(bool source) { dragSource_ = source; }
+  void set_on_drag_over(DragOverHandler handler) { onDragOver_ = std::move(handler); }
+  void set_on_drag_drop(DragDropHandler handler) { onDragDrop_ = std::move(handler); }
+  // Whether a drag from source may be dropped here (never without a handler).
+  bool AcceptsDrag(ListBox& source);
+
   // Events, raised by the backend or a test, through the command guard.
   void RaiseMouseMove(ShiftState shift, int x, int y);
   void RaiseKeyUp(KeyCode key, ShiftState shift);
-  // The user chose a row.
+  // The user chose a row: the click event follows.
   void Chosen(int index);
+  // A drag from source was dropped at (x, y) of this box.
+  void RaiseDragDrop(ListBox& source, int x, int y);
 
   // Backend side: gives the list box its window, then runs WindowCreated.
   void AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer);
@@ -75,6 +90,9 @@ class ListBox : public Control {
   int itemHeight_ = 13;
   MouseMoveHandler onMouseMove_;
   KeyHandler onKeyUp_;
+  bool dragSource_ = false;
+  DragOverHandler onDragOver_;
+  DragDropHandler onDragDrop_;
 };
 
 }  // namespace tessaro

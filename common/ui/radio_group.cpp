@@ -29,4 +29,9 @@ void RadioGroup::set_columns(int columns) {
   Changed(ControlChange::Look);
 }
 
+void RadioGroup::set_framed(bool framed) {
+  framed_ = framed;
+  Changed(ControlChange::Look);
+}
+
 }  // namespace tessaro

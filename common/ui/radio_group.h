@@ -1,5 +1,6 @@
 #pragma once
-// The system's radio buttons in a captioned group box, laid out in columns.
+// The system's radio buttons in a captioned group box, laid out in columns;
+// without the frame they fill the control's whole rectangle.
 // Choosing an item (by the user or by setting item_index) raises the click
 // event when the choice changes.
 
@@ -23,11 +24,14 @@ class RadioGroup : public Control {
   void set_item_index(int index);
   int columns() const { return columns_; }
   void set_columns(int columns);
+  bool framed() const { return framed_; }
+  void set_framed(bool framed);
 
  private:
   std::vector<std::string> items_;
   int itemIndex_ = -1;
   int columns_ = 1;
+  bool framed_ = true;
 };
 
 }  // namespace tessaro

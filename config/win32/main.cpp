@@ -18,6 +18,8 @@
 #include "common/ui/win32/win32_ui.h"
 #include "config/about/config_about.h"
 #include "config/about/win32/win32_system_info.h"
+#include "config/controls/win32/win32_file_search.h"
+#include "config/controls/win32/win32_folder_browser.h"
 #include "config/form_config.h"
 
 namespace {
@@ -45,10 +47,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Win32AnsiCodec codec;
   RegistryKeyTree registry;
   Win32SystemInfo system;
-  AboutPlatform aboutPlatform{
-      ui, shell, system,
-      [](const Form& form) { return reinterpret_cast<ShellWindow>(Win32Ui::WindowOf(form)); },
-      RunningProgramFile()};
+  Win32FolderBrowser folderBrowser;
+  Win32FileSearch fileSearch;
+  const auto windowOf = [](const Form& form) {
+    return reinterpret_cast<ShellWindow>(Win32Ui::WindowOf(form));
+  };
+  AboutPlatform aboutPlatform{ui, shell, system, windowOf, RunningProgramFile()};
   // Lives as long as the window, so the width it grew to stays between calls.
   TAboutGRDBoxDlg about(aboutPlatform);
   SetUpConfigAboutBox(about);
@@ -57,6 +61,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       .registry = registry,
       .langRegistry = langRegistry,
       .codec = codec,
+      .folderBrowser = folderBrowser,
+      .fileSearch = fileSearch,
+      .windowOf = windowOf,
       .programDir = RunningProgramDir(),
       .aboutRequested = AboutRequested(),
       .showAbout =

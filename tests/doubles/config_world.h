@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "config/form_config.h"
+#include "tests/doubles/controls_folder_browser.h"
+#include "tests/doubles/controls_fs_search.h"
 #include "tests/doubles/fake_lang_registry.h"
 #include "tests/doubles/latin1_codec.h"
 #include "tests/doubles/memory_key_tree.h"
@@ -27,6 +29,9 @@ struct ConfigWorld {
         .registry = registry,
         .langRegistry = langRegistry,
         .codec = codec,
+        .folderBrowser = folderBrowser,
+        .fileSearch = fileSearch,
+        .windowOf = [](const Form&) { return ShellWindow{0x1234}; },
         .programDir = programDir,
         .aboutRequested = aboutRequested,
         .showAbout = [this](
@@ -41,6 +46,8 @@ struct ConfigWorld {
   RecordingKeyTree registry{tree};
   FakeLangRegistry langRegistry;
   Latin1Codec codec;
+  ScriptedFolderBrowser folderBrowser;
+  FsFileSearch fileSearch;
   // The folder of cf_eng.lng.
   std::string programDir = TESSARO_SOURCE_DIR "/lang/";
   // "product version" for each about box shown.

@@ -49,6 +49,10 @@ std::optional<std::string> ScriptedDialogs::OpenPicture(const std::string& filte
   return NextAnswer(picture_answers, "picture dialog");
 }
 
+std::vector<std::string> ScriptedDialogs::OpenFiles() {
+  return NextAnswer(files_answers, "files dialog");
+}
+
 std::optional<Color> ScriptedDialogs::ChooseColor(Color preset) {
   color_presets.push_back(preset);
   return NextAnswer(color_answers, "colour dialog");

@@ -32,6 +32,7 @@ class ScriptedDialogs : public Dialogs {
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                       const std::string& preset) override;
   std::optional<std::string> OpenPicture(const std::string& filter) override;
+  std::vector<std::string> OpenFiles() override;
   std::optional<Color> ChooseColor(Color preset) override;
   std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) override;
 
@@ -53,6 +54,8 @@ class ScriptedDialogs : public Dialogs {
 
   std::vector<std::string> picture_filters;
   std::deque<std::optional<std::string>> picture_answers;
+  // Each answer of the several-files chooser (empty: cancelled).
+  std::deque<std::vector<std::string>> files_answers;
   std::vector<Color> color_presets;
   std::deque<std::optional<Color>> color_answers;
   std::vector<Font> font_presets;

@@ -49,6 +49,19 @@ reg_value() {
   reg_cmd query "$1" /v "$2" 2>/dev/null | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^  /, ""); print }'
 }
 
+# A text value read exactly, characters outside the console's code page
+# included (`reg query` prints those as "?"): regedit exports it as UTF-16.
+reg_text() {
+  local file=$E2E_TMP/export.reg key=${1/#HKCU/HKEY_CURRENT_USER}
+  rm -f "$file"
+  WINE_TIMEOUT=30 wine_run regedit.exe /e "Z:${file//\//\\}" "$key" >/dev/null 2>&1 || return 1
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk -v section="[$key]" -v name="\"$2\"=" '
+    /^\[/ { inside = ($0 == section); next }
+    inside && index($0, name) == 1 {
+      value = substr($0, length(name) + 1); gsub(/^"|"$/, "", value); gsub(/\\\\/, "\\", value); print value; exit
+    }'
+}
+
 reset_store() { reg_cmd delete "$TS_KEY" /f >/dev/null 2>&1 || true; }
 
 # Stores a text value: set_value '\Section' Name Text

@@ -1,14 +1,17 @@
 // The support controls' windows under Wine: the tab list box places its
-// columns at the percentages of its width, labels draw their text over the
-// form's surface and report clicks, the file label measures with the real
-// font, and a dialog-framed form runs modally.
+// columns at the percentages of its width, a list box's rows follow every
+// change, labels draw their text over the form's surface and report clicks,
+// the file label measures with the real font, and a dialog-framed form runs
+// modally.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/gdi_handles.h"
@@ -97,6 +100,47 @@ TEST_F(ControlsWineTest, TabListBoxReportsTheUsersSelection) {
   EXPECT_EQ(box->item_index(), 1);
   box->set_item_index(2);
   EXPECT_EQ(SendMessageW(window, LB_GETCURSEL, 0, 0), 2);
+}
+
+// The window's rows, read back.
+std::vector<std::string> RowsOf(HWND window) {
+  std::vector<std::string> rows;
+  const auto count = static_cast<int>(SendMessageW(window, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, LB_GETTEXTLEN, i, 0)), L'\0');
+    SendMessageW(window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    rows.push_back(FromWide(text));
+  }
+  return rows;
+}
+
+// Only the rows from the first changed one on are replaced: each kind of
+// change must still leave exactly the control's rows in the window.
+TEST_F(ControlsWineTest, ListBoxRowsFollowEveryChange) {
+  auto box = ui.Create<ListBox>(*form, [](ListBox& made) { made.SetBounds(10, 10, 240, 120); });
+  const HWND window = Win32Ui::WindowOf(*box);
+  int clicks = 0;
+  box->set_on_click([&](Control&) { ++clicks; });
+  const std::vector<std::function<void()>> changes = {
+      [&] { box->set_items({"one", "two", "three"}); },
+      [&] { box->AddItem("четыре"); },
+      [&] { box->set_item(1, "二"); },
+      [&] { box->set_items({"one", "three", "четыре"}); },
+      [&] { box->set_items({"zero", "one"}); },
+      [&] { box->set_items({}); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    EXPECT_EQ(RowsOf(window), box->items());
+  }
+  box->set_items({"a", "b"});
+  const int row = static_cast<int>(SendMessageW(window, LB_GETITEMHEIGHT, 0, 0));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, row / 2));
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(5, row / 2));
+  PumpUntil([&] { return clicks > 0; }, 2000);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(box->item_index(), 0);
 }
 
 TEST_F(ControlsWineTest, TransparentLabelDrawsItsTextOverTheFormAndReportsClicks) {

@@ -5,6 +5,7 @@
 #include <dlgs.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 #include "common/base/win32/wide.h"
@@ -96,6 +97,31 @@ std::optional<std::string> ShowPictureDialog(HWND owner, const std::string& filt
   open.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
   if (!GetOpenFileNameW(&open)) return std::nullopt;
   return FromWide(file.data());
+}
+
+// Several files: the folder, then each name, each ending in a NUL, an empty
+// name last; a single file comes as one full path.
+std::vector<std::string> ShowOpenFilesDialog(HWND owner) {
+  std::vector<wchar_t> buffer(1 << 20, L'\0');
+  OPENFILENAMEW open{};
+  open.lStructSize = sizeof(open);
+  open.hwndOwner = owner;
+  open.lpstrFile = buffer.data();
+  open.nMaxFile = static_cast<DWORD>(buffer.size());
+  open.Flags = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
+               OFN_HIDEREADONLY;
+  if (!GetOpenFileNameW(&open)) return {};
+  const std::wstring first = buffer.data();
+  if (open.nFileOffset > 0 && open.nFileOffset <= first.size() && buffer[open.nFileOffset - 1] != L'\0') {
+    return {FromWide(first)};
+  }
+  std::wstring folder = first;
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  std::vector<std::string> files;
+  for (const wchar_t* name = buffer.data() + first.size() + 1; *name; name += std::wcslen(name) + 1) {
+    files.push_back(FromWide(folder + name));
+  }
+  return files;
 }
 
 std::optional<Color> ShowColorDialog(HWND owner, Color preset) {

@@ -64,6 +64,7 @@ void Win32RadioGroupPeer::UpdateLook() {
     EnableWindow(radio, group_.enabled());
     ShowWindow(radio, group_.visible() ? SW_SHOWNA : SW_HIDE);
   }
+  ShowWindow(hwnd(), group_.visible() && group_.framed() ? SW_SHOWNA : SW_HIDE);
   UpdateBounds();
 }
 
@@ -73,14 +74,15 @@ void Win32RadioGroupPeer::UpdateBounds() {
   const int columns = group_.columns();
   const int rows = static_cast<int>((radios_.size() + columns - 1) / columns);
   // Inside the frame: below its caption, 8 pixels in from the sides.
-  const int innerTop = group_.top() + 16;
-  const int innerHeight = group_.height() - 16 - 6;
-  const int columnWidth = (group_.width() - 16) / columns;
+  const int inset = group_.framed() ? 8 : 0;
+  const int innerTop = group_.top() + (group_.framed() ? 16 : 0);
+  const int innerHeight = group_.height() - (group_.framed() ? 16 + 6 : 0);
+  const int columnWidth = (group_.width() - 2 * inset) / columns;
   const int rowHeight = innerHeight / rows;
   for (std::size_t i = 0; i < radios_.size(); ++i) {
     const int column = static_cast<int>(i) % columns;
     const int row = static_cast<int>(i) / columns;
-    SetWindowPos(radios_[i].get(), nullptr, group_.left() + 8 + column * columnWidth,
+    SetWindowPos(radios_[i].get(), nullptr, group_.left() + inset + column * columnWidth,
                  innerTop + row * rowHeight + (rowHeight - 17) / 2, columnWidth - 4, 17,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }

@@ -19,6 +19,7 @@ class Win32ChildPeer : public ControlPeer {
  public:
   ~Win32ChildPeer() override;
   void Changed(ControlChange change) override;
+  void Focus() override { ::SetFocus(window_.get()); }
   HWND hwnd() const { return window_.get(); }
 
  protected:

@@ -64,6 +64,10 @@ std::optional<std::string> Win32Dialogs::OpenPicture(const std::string& filter) 
   return ShowPictureDialog(owner_ ? owner_() : nullptr, filter);
 }
 
+std::vector<std::string> Win32Dialogs::OpenFiles() {
+  return ShowOpenFilesDialog(owner_ ? owner_() : nullptr);
+}
+
 std::optional<Color> Win32Dialogs::ChooseColor(Color preset) {
   return ShowColorDialog(owner_ ? owner_() : nullptr, preset);
 }

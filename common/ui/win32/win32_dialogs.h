@@ -19,6 +19,7 @@ class Win32Dialogs : public Dialogs {
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                       const std::string& preset) override;
   std::optional<std::string> OpenPicture(const std::string& filter) override;
+  std::vector<std::string> OpenFiles() override;
   std::optional<Color> ChooseColor(Color preset) override;
   std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) override;
 

@@ -29,6 +29,8 @@ inline constexpr UINT kReflectedCommand = WM_APP + 2;
 inline constexpr UINT kReflectedNotify = WM_APP + 3;
 // Posted to a form window: handle the oldest queued OLE drop.
 inline constexpr UINT kQueuedDropMessage = WM_APP + 4;
+// Sent to a list box of this thread: answers its Win32ListBoxPeer.
+inline constexpr UINT kGetListBoxPeerMessage = WM_APP + 5;
 
 class Win32FormPeer : public FormPeer {
  public:

@@ -1,5 +1,8 @@
 #include "common/ui/win32/win32_list_box_peer.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/win32_form.h"
@@ -40,17 +43,28 @@ void Win32ListBoxPeer::Changed(ControlChange change) {
   Win32ChildPeer::Changed(change);
 }
 
+// Only the rows from the first changed one on are replaced, so adding rows
+// one at a time costs one row each.
 void Win32ListBoxPeer::UpdateLook() {
   const HWND box = hwnd();
-  if (list_.items() != shownItems_) {
+  const std::vector<std::string>& items = list_.items();
+  if (items != shownItems_) {
+    const auto same = std::mismatch(items.begin(), items.end(), shownItems_.begin(), shownItems_.end());
+    const auto kept = static_cast<std::size_t>(same.first - items.begin());
     SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(box, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : list_.items()) {
-      SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+    if (kept == 0) {
+      SendMessageW(box, LB_RESETCONTENT, 0, 0);
+    } else {
+      for (std::size_t row = shownItems_.size(); row > kept; --row) {
+        SendMessageW(box, LB_DELETESTRING, row - 1, 0);
+      }
+    }
+    for (std::size_t row = kept; row < items.size(); ++row) {
+      SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(items[row]).c_str()));
     }
     SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box, nullptr, TRUE);
-    shownItems_ = list_.items();
+    shownItems_ = items;
   }
   SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(list_.item_index()), 0);
   SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
@@ -82,8 +96,76 @@ void Win32ListBoxPeer::ReportGeometry() {
                        static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, 0, 0)));
 }
 
+void Win32ListBoxPeer::PressRow(LPARAM point) {
+  const HWND box = hwnd();
+  ::SetFocus(box);
+  const auto hit = static_cast<DWORD>(SendMessageW(box, LB_ITEMFROMPOINT, 0, point));
+  if (HIWORD(hit) != 0) return;  // not on a row
+  const int row = LOWORD(hit);
+  if (row != list_.item_index()) {
+    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    const std::weak_ptr<void> alive = list_.alive();
+    list_.Chosen(row);
+    if (alive.expired()) return;
+  }
+  POINT screen{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  ClientToScreen(box, &screen);
+  if (DragDetect(box, screen)) RunDrag();
+}
+
+void Win32ListBoxPeer::RunDrag() {
+  const HWND box = hwnd();
+  SetCapture(box);
+  bool dropped = false;
+  MSG message{};
+  while (GetCapture() == box) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the program's own loop
+      break;
+    }
+    if (message.message == WM_LBUTTONUP) {
+      dropped = true;
+      break;
+    }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) break;
+    if (message.message == WM_MOUSEMOVE) {
+      POINT cursor{};
+      GetCursorPos(&cursor);
+      SetCursor(LoadCursorW(nullptr, DropTargetAt(cursor) ? IDC_ARROW : IDC_NO));
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (GetCapture() == box) ReleaseCapture();
+  if (!dropped) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  Win32ListBoxPeer* target = DropTargetAt(cursor);
+  if (!target) return;
+  ScreenToClient(target->hwnd(), &cursor);
+  target->ReportGeometry();
+  target->list_.RaiseDragDrop(list_, cursor.x, cursor.y);
+}
+
+Win32ListBoxPeer* Win32ListBoxPeer::DropTargetAt(POINT screen) {
+  const HWND window = WindowFromPoint(screen);
+  if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
+  auto* target = reinterpret_cast<Win32ListBoxPeer*>(SendMessageW(window, kGetListBoxPeerMessage, 0, 0));
+  return target && target->list_.AcceptsDrag(list_) ? target : nullptr;
+}
+
 bool Win32ListBoxPeer::OnMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
+    case kGetListBoxPeerMessage:
+      result = reinterpret_cast<LRESULT>(this);
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // a second press soon after the first starts a drag too
+      if (!list_.drag_source()) return false;
+      PressRow(lParam);
+      result = 0;
+      return true;
     case WM_MOUSEMOVE:
       ReportGeometry();
       list_.RaiseMouseMove(ShiftFromKeys(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));

@@ -1,8 +1,8 @@
 #pragma once
 // The window of the system's list box: rows with tab stops, a horizontal
 // scroll width, a tooltip showing the control's hint, the user's choice of a
-// row, and the row geometry reported to the control before each mouse move
-// and key release it passes on.
+// row, the row geometry reported to the control before each mouse move, key
+// release and drop it passes on, and a row dragged onto another list box.
 
 #include <memory>
 #include <string>
@@ -24,6 +24,15 @@ class Win32ListBoxPeer : public Win32ChildPeer, public ListBoxPeer {
  private:
   void UpdateLook() override;
   void ReportGeometry();
+  // A press on a row of a drag source: the row is chosen, and moving the
+  // mouse beyond the system's drag distance starts a drag.
+  void PressRow(LPARAM point);
+  // Follows the mouse until the button is released (a drop on an accepting
+  // list box) or Escape is pressed.
+  void RunDrag();
+  // The list box of this thread under a screen point that accepts this
+  // box's drag.
+  Win32ListBoxPeer* DropTargetAt(POINT screen);
   bool OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   ListBox& list_;

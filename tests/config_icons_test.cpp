@@ -1,0 +1,389 @@
+// The Icons page of the configuration window: groups and fast links added,
+// deleted, renamed, moved and dragged, the folder scan, the icon fields, the
+// refresh flag per edit, and what Apply writes.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/store/settings_operations.h"
+#include "tests/doubles/config_world.h"
+#include "tests/doubles/folder_temp_tree.h"
+
+namespace tessaro {
+namespace {
+
+// Groups "Tools" (two links), "Games" (one link) and "Empty".
+void StoreThreeGroups(MemoryKeyTree& t) {
+  t.SetText("Groups", "NumGroups", "3");
+  t.SetText("Groups\\Group1", "Name", "Tools");
+  t.SetText("Groups\\Group1", "Hint", "My tools");
+  t.SetText("Groups\\Group1", "NumItems", "2");
+  t.SetText("Groups\\Group1", "Nam1", "Editor");
+  t.SetText("Groups\\Group1", "Item1", "C:\\edit.exe");
+  t.SetText("Groups\\Group1", "Nam2", "Shell");
+  t.SetText("Groups\\Group1", "Item2", "C:\\cmd.exe");
+  t.SetText("Groups\\Group2", "Name", "Games");
+  t.SetText("Groups\\Group2", "Hint", "Games");
+  t.SetText("Groups\\Group2", "NumItems", "1");
+  t.SetText("Groups\\Group2", "Nam1", "Chess");
+  t.SetText("Groups\\Group2", "Item1", "D:\\chess.exe");
+  t.SetText("Groups\\Group3", "Name", "Empty");
+  t.SetText("Groups\\Group3", "Hint", "Empty");
+  t.SetText("Groups\\Group3", "NumItems", "0");
+}
+
+std::vector<StoredGroup> StoredGroups(MemoryKeyTree& tree) {
+  StoredLists lists;
+  LoadConfigLists(tree, lists);
+  return lists.groups;
+}
+
+std::vector<std::string> LinkNames(const IconsPage& page, int group) {
+  return page.groups.Groups[static_cast<std::size_t>(group)].Names;
+}
+
+struct IconsTest : ::testing::Test {
+  IconsTest() {
+    StoreThreeGroups(world.tree);
+    config = &world.Start();
+    page = config->icons.get();
+  }
+  ScriptedDialogs& dialogs() { return world.ui.dialogs_; }
+  std::string Apply() {
+    config->SpeedButApplyClick();
+    return world.tree.Text("", "NeedRefresh").value_or("");
+  }
+
+  ConfigWorld world;
+  TFormConfig* config = nullptr;
+  IconsPage* page = nullptr;
+};
+
+TEST_F(IconsTest, FillsGroupsByHintAndShowsTheFirstGroupsLinks) {
+  EXPECT_EQ(page->LBGroups->items(), (std::vector<std::string>{"My tools", "Games", "Empty"}));
+  EXPECT_EQ(page->LBGroups->item_index(), 0);
+  EXPECT_EQ(page->LBItems->items(),
+            (std::vector<std::string>{"Editor \t C:\\edit.exe", "Shell \t C:\\cmd.exe"}));
+  EXPECT_EQ(page->LBItems->TabPercentages(), "50");
+  EXPECT_EQ(page->SEIcons->value(), 16);
+  EXPECT_TRUE(page->ChBDelayIconCreate->checked());
+  EXPECT_TRUE(page->SEDelayIconCreate->enabled());
+  page->LBGroups->Chosen(1);
+  EXPECT_EQ(page->LBItems->items(), std::vector<std::string>{"Chess \t D:\\chess.exe"});
+  EXPECT_FALSE(config->state().needRefresh);
+  // A group whose name and hint differ is written back unchanged.
+  EXPECT_EQ(Apply(), "0");
+  EXPECT_EQ(world.tree.Text("Groups\\Group1", "Name"), "Tools");
+  EXPECT_EQ(world.tree.Text("Groups\\Group1", "Hint"), "My tools");
+}
+
+TEST_F(IconsTest, AddGroupKeepsUpTo255CharactersAndChoosesIt) {
+  const std::string thirty(30, 'g');
+  dialogs().input_answers.push_back(thirty);
+  page->SBAddGroupClick();
+  EXPECT_EQ(dialogs().inputs[0].prompt, "Enter a name for the new group:");
+  EXPECT_EQ(dialogs().inputs[0].title, "Tessaro Configuration");
+  EXPECT_EQ(page->LBGroups->items().back(), thirty);
+  EXPECT_EQ(page->LBGroups->item_index(), 3);
+  EXPECT_TRUE(page->LBItems->items().empty());
+  dialogs().input_answers.push_back(std::string(300, 'h'));
+  page->SBAddGroupClick();
+  EXPECT_EQ(Apply(), "1");
+  const std::vector<StoredGroup> groups = StoredGroups(world.tree);
+  ASSERT_EQ(groups.size(), 5u);
+  EXPECT_EQ(groups[3].name, thirty);
+  EXPECT_EQ(groups[3].hint, thirty);
+  EXPECT_EQ(groups[4].name, std::string(255, 'h'));
+}
+
+TEST_F(IconsTest, AddGroupCancelledOrEmptyChangesNothing) {
+  dialogs().input_answers.push_back(std::nullopt);
+  dialogs().input_answers.push_back("");
+  page->SBAddGroupClick();
+  page->SBAddGroupClick();
+  EXPECT_EQ(page->groups.Count(), 3);
+  EXPECT_EQ(Apply(), "0");
+}
+
+TEST_F(IconsTest, RenameGroupCutsToTenCharacters) {
+  const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+  dialogs().input_answers.push_back(thirty);
+  page->SBRenameGroupClick();
+  EXPECT_EQ(dialogs().inputs[0].prompt, "Enter the new name (up to 10 characters):");
+  EXPECT_EQ(dialogs().inputs[0].preset, "My tools");
+  EXPECT_EQ(page->LBGroups->items()[0], "abcdefghij");
+  EXPECT_EQ(page->LBItems->items().size(), 2u);
+  EXPECT_EQ(Apply(), "1");
+  EXPECT_EQ(world.tree.Text("Groups\\Group1", "Name"), "abcdefghij");
+  EXPECT_EQ(world.tree.Text("Groups\\Group1", "Hint"), "abcdefghij");
+}
+
+TEST_F(IconsTest, DeletingTheLastRowChoosesTheNewLastAndShowsItsLinks) {
+  page->LBGroups->Chosen(2);
+  dialogs().box_answers.push_back(BoxAnswer::No);
+  page->SBDeleteGroupClick();
+  EXPECT_EQ(dialogs().boxes[0].text, "Delete \"Empty\"?");
+  EXPECT_EQ(page->groups.Count(), 3);
+  dialogs().box_answers.push_back(BoxAnswer::Yes);
+  page->SBDeleteGroupClick();
+  EXPECT_EQ(page->LBGroups->items(), (std::vector<std::string>{"My tools", "Games"}));
+  EXPECT_EQ(page->LBGroups->item_index(), 1);
+  EXPECT_EQ(page->LBItems->items(), std::vector<std::string>{"Chess \t D:\\chess.exe"});
+  EXPECT_EQ(Apply(), "1");
+  EXPECT_EQ(StoredGroups(world.tree).size(), 2u);
+}
+
+TEST(ConfigIcons, TheLastGroupIsNotDeletedAndNothingIsAsked) {
+  ConfigWorld world;
+  world.tree.SetText("Groups", "NumGroups", "1");
+  world.tree.SetText("Groups\\Group1", "Name", "Only");
+  world.tree.SetText("Groups\\Group1", "Hint", "Only");
+  TFormConfig& config = world.Start();
+  config.icons->SBDeleteGroupClick();
+  EXPECT_TRUE(world.ui.dialogs_.boxes.empty());
+  EXPECT_EQ(config.icons->groups.Count(), 1);
+}
+
+TEST(ConfigIcons, WithoutGroupsTheLinkCommandsDoNothing) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  IconsPage& page = *config.icons;
+  EXPECT_EQ(page.LBGroups->item_index(), -1);
+  page.SBAddItemClick();
+  page.SBDelItemClick();
+  page.SBRenameItemClick();
+  page.SBUpItem->RaiseClick();
+  page.SBDownGroup->RaiseClick();
+  page.SBRenameGroupClick();
+  page.SBDeleteGroupClick();
+  EXPECT_TRUE(world.ui.dialogs_.inputs.empty());
+  EXPECT_TRUE(world.ui.dialogs_.boxes.empty());
+  config.SpeedButApplyClick();
+  EXPECT_EQ(world.tree.Text("", "NeedRefresh"), "0");
+}
+
+TEST_F(IconsTest, MoveGroupRules) {
+  page->SBUpGroup->RaiseClick();  // the top group up: nothing moves, yet the flag is set
+  EXPECT_EQ(page->LBGroups->items()[0], "My tools");
+  EXPECT_TRUE(config->state().needRefresh);
+  page->SBDownGroup->RaiseClick();
+  EXPECT_EQ(page->LBGroups->items(), (std::vector<std::string>{"Games", "My tools", "Empty"}));
+  EXPECT_EQ(page->groups.Groups[1].Name, "Tools");
+  EXPECT_EQ(page->LBGroups->item_index(), 1);
+  EXPECT_EQ(page->LBItems->items().size(), 2u);  // still the moved group's links
+  EXPECT_EQ(Apply(), "1");
+  EXPECT_EQ(world.tree.Text("Groups\\Group1", "Name"), "Games");
+  EXPECT_EQ(world.tree.Text("Groups\\Group2", "Item2"), "C:\\cmd.exe");
+}
+
+TEST(ConfigIcons, MovingGroupsWithNothingChosenLeavesTheFlag) {
+  ConfigWorld world;
+  StoreThreeGroups(world.tree);
+  TFormConfig& config = world.Start();
+  config.icons->LBGroups->set_item_index(-1);
+  config.icons->SBUpGroup->RaiseClick();
+  config.icons->SBDownGroup->RaiseClick();
+  EXPECT_FALSE(config.state().needRefresh);
+}
+
+TEST_F(IconsTest, AddLinksNamesEachByItsFileInTheDialogsOrder) {
+  dialogs().files_answers.push_back({});
+  page->SBAddItemClick();
+  EXPECT_FALSE(config->state().needRefresh);
+  page->LBGroups->Chosen(2);
+  dialogs().files_answers.push_back({"C:\\Windows\\notepad.exe", "C:\\b\\readme.txt", "C:\\a\\z.bat"});
+  page->SBAddItemClick();
+  EXPECT_EQ(LinkNames(*page, 2), (std::vector<std::string>{"notepad.exe", "readme.txt", "z.bat"}));
+  EXPECT_EQ(page->LBItems->items()[0], "notepad.exe \t C:\\Windows\\notepad.exe");
+  EXPECT_EQ(Apply(), "1");
+  EXPECT_EQ(world.tree.Text("Groups\\Group3", "Item3"), "C:\\a\\z.bat");
+}
+
+TEST_F(IconsTest, DeleteAndRenameLinks) {
+  page->LBItems->set_item_index(0);
+  dialogs().box_answers.push_back(BoxAnswer::Yes);
+  page->SBDelItemClick();
+  EXPECT_EQ(dialogs().boxes[0].text, "Delete Editor \t C:\\edit.exe?");
+  EXPECT_EQ(page->LBItems->items(), std::vector<std::string>{"Shell \t C:\\cmd.exe"});
+  EXPECT_EQ(page->LBItems->item_index(), 0);
+  const std::string long_name(300, 'r');  // a rename is not cut
+  dialogs().input_answers.push_back(long_name);
+  page->SBRenameItemClick();
+  EXPECT_EQ(dialogs().inputs[0].preset, "Shell");
+  EXPECT_EQ(LinkNames(*page, 0), std::vector<std::string>{long_name});
+  EXPECT_EQ(page->LBItems->items()[0], long_name + " \t C:\\cmd.exe");
+  dialogs().box_answers.push_back(BoxAnswer::Yes);
+  page->SBDelItemClick();
+  EXPECT_TRUE(page->LBItems->items().empty());
+  EXPECT_EQ(page->LBItems->item_index(), -1);
+  EXPECT_EQ(Apply(), "1");
+  EXPECT_EQ(world.tree.Text("Groups\\Group1", "NumItems"), "0");
+}
+
+TEST_F(IconsTest, MoveLinkRules) {
+  page->SBDownItem->RaiseClick();  // none chosen: the first becomes chosen, nothing moves
+  EXPECT_EQ(page->LBItems->item_index(), 0);
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "Shell"}));
+  page->SBDownItem->RaiseClick();
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Shell", "Editor"}));
+  EXPECT_EQ(page->groups.Groups[0].Paths, (std::vector<std::string>{"C:\\cmd.exe", "C:\\edit.exe"}));
+  EXPECT_EQ(page->LBItems->item_index(), 1);
+  page->SBDownItem->RaiseClick();  // the last: stays
+  EXPECT_EQ(page->LBItems->item_index(), 1);
+  page->SBUpItem->RaiseClick();
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "Shell"}));
+  EXPECT_EQ(page->LBItems->item_index(), 0);
+  EXPECT_EQ(Apply(), "1");
+}
+
+// A drop at height y over the groups list, scrolled so that row 1 is the
+// first one shown, rows 13 pixels high.
+TEST_F(IconsTest, DraggingALinkOntoAGroupRowUnderTheMouse) {
+  const struct {
+    const char* name;
+    int y;
+    std::vector<std::string> tools;
+    std::vector<std::string> games;
+    std::vector<std::string> empty;
+  } cases[] = {
+      {"onto the second row shown", 20, {"Shell"}, {"Chess"}, {"Editor"}},
+      {"onto the first row shown", 5, {"Shell"}, {"Chess", "Editor"}, {}},
+      {"on the border between two rows", 13, {"Editor", "Shell"}, {"Chess"}, {}},
+      {"below the last row", 40, {"Editor", "Shell"}, {"Chess"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConfigWorld world;
+    StoreThreeGroups(world.tree);
+    TFormConfig& config = world.Start();
+    IconsPage& page = *config.icons;
+    page.LBGroups->SetRowGeometry(1, 13);
+    page.LBItems->set_item_index(0);
+    ASSERT_TRUE(page.LBGroups->AcceptsDrag(*page.LBItems));
+    page.LBGroups->RaiseDragDrop(*page.LBItems, 10, c.y);
+    EXPECT_EQ(LinkNames(page, 0), c.tools);
+    EXPECT_EQ(LinkNames(page, 1), c.games);
+    EXPECT_EQ(LinkNames(page, 2), c.empty);
+    EXPECT_EQ(page.LBGroups->item_index(), 0);
+    EXPECT_EQ(page.LBItems->items().size(), c.tools.size());
+    EXPECT_EQ(config.state().needRefresh, c.tools.size() == 1);
+    EXPECT_FALSE(page.LBGroups->AcceptsDrag(*page.LBGroups));
+  }
+}
+
+TEST_F(IconsTest, DraggingALinkOntoItsOwnGroupMovesItToTheEnd) {
+  page->LBItems->set_item_index(0);
+  page->LBGroups->RaiseDragDrop(*page->LBItems, 10, 5);
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Shell", "Editor"}));
+  EXPECT_EQ(page->LBItems->items()[1], "Editor \t C:\\edit.exe");
+  EXPECT_EQ(Apply(), "1");
+}
+
+TEST_F(IconsTest, FolderScanAddsEveryProgramBelowToTheGroupChosenWhenFound) {
+  FolderTempTree tree;
+  tree.File("a.exe");
+  tree.File("notes.txt");
+  tree.File("sub/b.exe");
+  tree.File("sub/deeper/c.EXE");
+  world.folderBrowser.choice = tree.path().string();
+  // The user chooses the "Empty" group once the first file is in.
+  int messageRuns = 0;
+  world.ui.application_.on_process_messages = [&] {
+    if (++messageRuns == 1) page->LBGroups->Chosen(2);
+  };
+  page->SBFolderClick();
+  EXPECT_EQ(world.folderBrowser.requests[0].title, "");
+  EXPECT_FALSE(world.folderBrowser.requests[0].showStatus);
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "Shell", "a.exe"}));
+  EXPECT_EQ(LinkNames(*page, 2), (std::vector<std::string>{"b.exe", "c.EXE"}));
+  EXPECT_EQ(page->groups.Groups[2].Paths[1], tree.Root() + "sub\\deeper\\c.EXE");
+  EXPECT_EQ(page->LBItems->items().size(), 2u);
+  EXPECT_EQ(Apply(), "1");
+}
+
+TEST_F(IconsTest, FolderBrowserCancelledScansNothing) {
+  world.folderBrowser.choice = std::nullopt;
+  page->SBFolderClick();
+  EXPECT_TRUE(world.fileSearch.searched.empty());
+  EXPECT_EQ(Apply(), "0");
+}
+
+TEST_F(IconsTest, ClosingTheWindowStopsARunningScan) {
+  FolderTempTree tree;
+  for (const char* name : {"a.exe", "b.exe", "c.exe", "d.exe"}) tree.File(name);
+  world.folderBrowser.choice = tree.path().string();
+  world.ui.application_.on_process_messages = [&] {
+    if (!config->form().closed()) config->SpeedButCloseClick();
+  };
+  page->SBFolderClick();
+  EXPECT_EQ(LinkNames(*page, 0).size(), 3u);  // the first file only
+}
+
+TEST_F(IconsTest, IconSizeIsStoredInEightBitsAndAnyChangeNeedsARefresh) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"0", "0"}, {"256", "0"}, {"300", "44"}, {"32", "32"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    config->state().needRefresh = false;
+    page->SEIcons->set_text(c.typed);
+    EXPECT_EQ(Apply(), "1");
+    EXPECT_EQ(world.tree.Text("Appearance", "sbIconSize"), c.stored);
+  }
+}
+
+TEST_F(IconsTest, DelayedCreationEnablesItsDelayAndNeedsNoRefresh) {
+  page->ChBDelayIconCreate->set_checked(false);
+  EXPECT_FALSE(page->SEDelayIconCreate->enabled());
+  page->ChBDelayIconCreate->set_checked(true);
+  page->SEDelayIconCreate->set_text("250");
+  EXPECT_EQ(Apply(), "0");
+  EXPECT_EQ(world.tree.Text("Appearance", "DelayIconCreate"), "250");
+  page->ChBDelayIconCreate->set_checked(false);
+  EXPECT_EQ(Apply(), "0");
+  EXPECT_EQ(world.tree.Text("Appearance", "DelayCreate"), "0");
+}
+
+TEST_F(IconsTest, InsertAndDeleteKeysOnBothLists) {
+  dialogs().input_answers.push_back("New");
+  page->LBGroups->RaiseKeyUp(kKeyInsert, 0);
+  EXPECT_EQ(page->groups.Count(), 4);
+  page->LBGroups->RaiseKeyUp(kKeyDelete, kAltKey);
+  EXPECT_TRUE(dialogs().boxes.empty());
+  page->LBGroups->Chosen(0);
+  page->LBItems->set_item_index(1);
+  dialogs().box_answers.push_back(BoxAnswer::Yes);
+  page->LBItems->RaiseKeyUp(kKeyDelete, 0);
+  EXPECT_EQ(LinkNames(*page, 0), std::vector<std::string>{"Editor"});
+  dialogs().files_answers.push_back({"C:\\x.exe"});
+  page->LBItems->RaiseKeyUp(kKeyInsert, 0);
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "x.exe"}));
+}
+
+TEST(ConfigIcons, GroupAndLinkTextOutsideTheCodePageSurvivesApply) {
+  ConfigWorld world;
+  world.tree.SetText("Groups", "NumGroups", "1");
+  world.tree.SetText("Groups\\Group1", "Name", "Инструменты");
+  world.tree.SetText("Groups\\Group1", "Hint", "Инструменты");
+  world.tree.SetText("Groups\\Group1", "NumItems", "1");
+  world.tree.SetText("Groups\\Group1", "Nam1", "编辑器");
+  world.tree.SetText("Groups\\Group1", "Item1", "C:\\Программы\\编辑器.exe");
+  TFormConfig& config = world.Start();
+  world.ui.dialogs_.input_answers.push_back("Игры");
+  config.icons->SBAddGroupClick();
+  world.ui.dialogs_.files_answers.push_back({"D:\\遊戲\\象棋.exe"});
+  config.icons->SBAddItemClick();
+  config.SpeedButApplyClick();
+  const std::vector<StoredGroup> groups = StoredGroups(world.tree);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].name, "Инструменты");
+  EXPECT_EQ(groups[0].links, (std::vector<ListEntry>{{"编辑器", "C:\\Программы\\编辑器.exe"}}));
+  EXPECT_EQ(groups[1].links, (std::vector<ListEntry>{{"象棋.exe", "D:\\遊戲\\象棋.exe"}}));
+}
+
+}  // namespace
+}  // namespace tessaro
