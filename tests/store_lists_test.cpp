@@ -147,7 +147,12 @@ TEST(StoreLoadLists, ReadOrdersOfThePanelAndTheConfigurationProgram) {
 
   StoredLists lists;
   LoadLists(tree, lists);
-  std::vector<std::string> expected{"open Software\\Orvenset\\Tessaro", "read Dirs:NumDirs", "read Dirs:Nam1",
+  // First the look for a save that was cut off (see store_save_journal_test.cpp).
+  std::vector<std::string> expected{"open Software\\Orvenset\\Tessaro",
+                                    "read SaveJournal:Complete",
+                                    "read SaveJournal:Started",
+                                    "read Dirs:NumDirs",
+                                    "read Dirs:Nam1",
                                     "read Dirs:Dir1"};
   expected.insert(expected.end(), groupReads.begin(), groupReads.end());
   expected.push_back("read Groups:LastActiveGroup");
@@ -156,7 +161,12 @@ TEST(StoreLoadLists, ReadOrdersOfThePanelAndTheConfigurationProgram) {
 
   tree.ClearLog();
   LoadConfigLists(tree, lists);
-  expected = {"open Software\\Orvenset\\Tessaro", "read Dirs:NumDirs", "read Dirs:Dir1", "read Dirs:Nam1"};
+  expected = {"open Software\\Orvenset\\Tessaro",
+              "read SaveJournal:Complete",
+              "read SaveJournal:Started",
+              "read Dirs:NumDirs",
+              "read Dirs:Dir1",
+              "read Dirs:Nam1"};
   expected.insert(expected.end(), groupReads.begin(), groupReads.end());
   expected.push_back("close");
   EXPECT_EQ(tree.Log(), expected);

@@ -51,7 +51,9 @@ TEST(StoreLoadSettings, ReadsEveryValueOnceInTheFixedOrder) {
   PanelSettings settings = PanelDefaults();
   LoadSettings(tree, settings);
 
+  // First the look for a save that was cut off (see store_save_journal_test.cpp).
   std::vector<std::string> expected{"open Software\\Orvenset\\Tessaro"};
+  Append(expected, Reads("SaveJournal", {"Complete", "Started"}));
   Append(expected,
          Reads("Appearance", {"PanelTop", "OnTop", "NoneBckgrnd", "BackBMPName", "3DBorder",
                               "ShowPanelOnMouseMove", "AutoHidePanel", "AutoHideDelay", "BackgroundColor",

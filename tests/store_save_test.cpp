@@ -28,10 +28,12 @@ const std::vector<std::string> kSaveFlagsLog{
     "Dirs:Disk_B_menu=1",
 };
 
-// The log with "write " dropped, to keep the expected lists short.
+// The log with "write " dropped, to keep the expected lists short, and
+// without the save journal's entries (store_save_journal_test.cpp has them).
 std::vector<std::string> Entries(const RecordingKeyTree& tree) {
   std::vector<std::string> entries;
   for (const std::string& entry : tree.Log()) {
+    if (entry.find("SaveJournal") != std::string::npos) continue;
     entries.push_back(entry.starts_with("write ") ? entry.substr(6) : entry);
   }
   return entries;

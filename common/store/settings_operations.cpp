@@ -1,6 +1,7 @@
 #include "common/store/settings_operations.h"
 
 #include "common/store/list_storage.h"
+#include "common/store/save_journal.h"
 #include "common/store/settings_fields.h"
 
 namespace tessaro {
@@ -8,6 +9,7 @@ namespace tessaro {
 void LoadSettings(KeyTree& tree, PanelSettings& s) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
+  RestoreInterruptedSave(store);
   FieldReader fields(store);
   fields.Bool(kAppearance, "PanelTop", s.PanelTop);
   fields.Bool(kAppearance, "OnTop", s.OnTop);
@@ -32,6 +34,7 @@ void LoadSettings(KeyTree& tree, PanelSettings& s) {
 void LoadLists(KeyTree& tree, StoredLists& lists) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
+  RestoreInterruptedSave(store);
   ReadLists(store, ListOrder::kPanel, lists);
   if (lists.groups.empty()) lists.groups.push_back(StoredGroup{"Programs", "Programs", {}});
   lists.lastActiveGroup = store.ReadInteger(kGroups, "LastActiveGroup", lists.lastActiveGroup);
@@ -40,6 +43,7 @@ void LoadLists(KeyTree& tree, StoredLists& lists) {
 void LoadConfigLists(KeyTree& tree, StoredLists& lists) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
+  RestoreInterruptedSave(store);
   ReadLists(store, ListOrder::kConfig, lists);
 }
 
@@ -60,15 +64,18 @@ void SaveLists(KeyTree& tree, const PanelSettings& settings, const StoredLists& 
                std::optional<std::int32_t> activeGroup, std::string_view programDir) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
+  WriteSaveJournal(store, {settings, lists, activeGroup});
   SaveFlags(store, settings, programDir);
   WriteLists(store, ListOrder::kPanel, lists);
   if (activeGroup) store.WriteInteger(kGroups, "LastActiveGroup", *activeGroup);
+  ClearSaveJournal(store);
 }
 
 void SaveAll(KeyTree& tree, const PanelSettings& s, const StoredLists& lists, bool needRefresh,
              std::string_view programDir) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
+  WriteSaveJournal(store, {s, lists, std::nullopt});
   SaveFlags(store, s, programDir);
   store.WriteBool("", "NeedRefresh", needRefresh);
   FieldWriter fields(store);
@@ -87,6 +94,7 @@ void SaveAll(KeyTree& tree, const PanelSettings& s, const StoredLists& lists, bo
   FontsFields(fields, s);
   WriteLists(store, ListOrder::kConfig, lists);
   ClipboardFields(fields, s);
+  ClearSaveJournal(store);
 }
 
 bool ReadNeedRefresh(KeyTree& tree) {

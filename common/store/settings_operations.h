@@ -35,6 +35,9 @@ void LoadConfigLists(KeyTree& tree, StoredLists& lists);
 void SaveFlags(SettingsStore& store, const PanelSettings& settings, std::string_view programDir);
 
 // The panel's full save; LastActiveGroup is written only when a group is active.
+// Both full saves keep the lists' sections safe from a kill in the middle
+// through the save journal (save_journal.h), and every load first finishes
+// a save that was cut off.
 void SaveLists(KeyTree& tree, const PanelSettings& settings, const StoredLists& lists,
                std::optional<std::int32_t> activeGroup, std::string_view programDir);
 

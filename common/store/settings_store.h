@@ -36,6 +36,8 @@ class SettingsStore {
   // Deletes the section with everything beneath it.
   void EraseSection(std::string_view section);
 
+  KeyTree& tree() const { return tree_; }
+
  private:
   KeyTree& tree_;
   bool open_ = false;

@@ -1,0 +1,203 @@
+// The lists survive a save cut off at any point: after every single write
+// of either program's save in turn the program is "killed" (nothing more
+// reaches the tree) or the write fails, and the next start finds either the
+// old lists or the new ones, never a mix and never none.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/base/error.h"
+#include "common/store/settings_operations.h"
+#include "tests/doubles/memory_key_tree.h"
+#include "tests/doubles/recording_key_tree.h"
+
+namespace tessaro {
+namespace {
+
+// Lets a number of changes (writes and erases) through; after that the
+// program is gone (kill: later changes never arrive) or its writes fail.
+class CutOffKeyTree : public KeyTree {
+ public:
+  enum class Cut { Kill, Fail };
+  CutOffKeyTree(KeyTree& inner, int changesLeft, Cut cut) : inner_(inner), left_(changesLeft), cut_(cut) {}
+  bool OpenRoot(std::string_view rootPath) override { return inner_.OpenRoot(rootPath); }
+  void CloseRoot() override { inner_.CloseRoot(); }
+  StoredValue ReadValue(std::string_view section, std::string_view ident) override {
+    return inner_.ReadValue(section, ident);
+  }
+  WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) override {
+    if (!Pass()) return cut_ == Cut::Kill ? WriteResult::kDone : WriteResult::kCannotSetValue;
+    return inner_.WriteValue(section, ident, text);
+  }
+  void EraseSection(std::string_view section) override {
+    if (Pass()) inner_.EraseSection(section);
+  }
+  int changes() const { return changes_; }
+
+ private:
+  bool Pass() {
+    ++changes_;
+    return left_-- > 0;
+  }
+  KeyTree& inner_;
+  int left_;
+  Cut cut_;
+  int changes_ = 0;
+};
+
+struct Stored {
+  StoredLists lists;
+  bool diskA = false;
+  std::string shellFolder;
+  bool operator==(const Stored&) const = default;
+};
+
+PanelSettings SettingsWith(bool diskA, const char* shellFolder) {
+  PanelSettings s = ConfigDefaults();
+  s.Disk_A_menu = diskA;
+  s.ShellFolder = shellFolder;
+  return s;
+}
+
+const StoredLists kOldLists{
+    .folders = {{"Work", "C:\\Work"}, {"Music", "D:\\Music"}},
+    .groups = {{"Tools", "Tools", {{"Editor", "C:\\edit.exe"}, {"Shell", "C:\\cmd.exe"}}}},
+    .lastActiveGroup = 0,
+};
+const StoredLists kNewLists{
+    .folders = {{"Photos", "E:\\Photos"}},
+    .groups = {{"Games", "Games", {{"Chess", "D:\\chess.exe"}}}, {"Web", "Browsers", {}}},
+    .lastActiveGroup = 1,
+};
+
+// What a start reads: the lists (as the configuration program reads them,
+// with the panel's LastActiveGroup) and two of the Dirs flags.
+Stored StartAndRead(KeyTree& tree) {
+  PanelSettings s = ConfigDefaults();
+  LoadSettings(tree, s);
+  Stored stored;
+  LoadConfigLists(tree, stored.lists);
+  StoredLists panelLists;
+  LoadLists(tree, panelLists);
+  stored.lists.lastActiveGroup = panelLists.lastActiveGroup;
+  stored.diskA = s.Disk_A_menu;
+  stored.shellFolder = s.ShellFolder;
+  return stored;
+}
+
+const Stored kOld{kOldLists, true, "open"};
+const Stored kNew{kNewLists, false, "explore"};
+
+struct Saver {
+  const char* name;
+  std::function<void(KeyTree&)> save;
+};
+
+const Saver kSavers[] = {
+    {"the panel's save",
+     [](KeyTree& tree) { SaveLists(tree, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\"); }},
+    {"the configuration program's Apply",
+     [](KeyTree& tree) {
+       // Apply does not write the active group: the new lists then keep the old one.
+       SaveAll(tree, SettingsWith(false, "explore"), kNewLists, true, "C:\\T\\");
+     }},
+};
+
+// A tree holding the old lists, saved as the panel saves.
+void StoreOld(MemoryKeyTree& tree) {
+  SaveLists(tree, SettingsWith(true, "open"), kOldLists, 0, "C:\\T\\");
+}
+
+Stored Expected(const Saver& saver) {
+  Stored expected = kNew;
+  if (std::string(saver.name) != "the panel's save") expected.lists.lastActiveGroup = 0;
+  return expected;
+}
+
+TEST(SaveJournal, ACompleteSaveLeavesTheSectionsAsBeforeAndNoJournal) {
+  for (const Saver& saver : kSavers) {
+    SCOPED_TRACE(saver.name);
+    MemoryKeyTree memory;
+    StoreOld(memory);
+    RecordingKeyTree tree(memory);
+    saver.save(tree);
+    EXPECT_FALSE(memory.HasSection("SaveJournal"));
+    EXPECT_EQ(StartAndRead(memory), Expected(saver));
+    // The journal is written whole before the first erase of the lists and
+    // erased after the last write.
+    const std::vector<std::string>& log = tree.Log();
+    const auto complete = std::find(log.begin(), log.end(), "write SaveJournal:Complete=1");
+    const auto firstErase = std::find(log.begin(), log.end(), "erase Dirs");
+    ASSERT_NE(complete, log.end());
+    EXPECT_LT(complete, firstErase);
+    EXPECT_EQ(log[log.size() - 2], "erase SaveJournal");
+  }
+}
+
+TEST(SaveJournal, ASaveCutOffAfterAnyWriteLeavesTheOldOrTheNewLists) {
+  for (const Saver& saver : kSavers) {
+    MemoryKeyTree counting;
+    StoreOld(counting);
+    CutOffKeyTree all(counting, 1 << 30, CutOffKeyTree::Cut::Kill);
+    saver.save(all);
+    const int changes = all.changes();
+    for (const CutOffKeyTree::Cut cut : {CutOffKeyTree::Cut::Kill, CutOffKeyTree::Cut::Fail}) {
+      for (int left = 0; left <= changes; ++left) {
+        SCOPED_TRACE(std::string(saver.name) + (cut == CutOffKeyTree::Cut::Kill ? ", killed" : ", failed") +
+                     " after " + std::to_string(left) + " of " + std::to_string(changes) + " changes");
+        MemoryKeyTree memory;
+        StoreOld(memory);
+        CutOffKeyTree tree(memory, left, cut);
+        try {
+          saver.save(tree);
+        } catch (const TessaroError&) {
+        }
+        const Stored after = StartAndRead(memory);
+        EXPECT_TRUE(after == kOld || after == Expected(saver));
+        EXPECT_FALSE(memory.HasSection("SaveJournal"));
+      }
+    }
+  }
+}
+
+// The start that finishes a cut-off save may itself be killed; the start
+// after it still ends with the new lists.
+TEST(SaveJournal, RestoringIsItselfSafeFromAKill) {
+  MemoryKeyTree probe;
+  StoreOld(probe);
+  CutOffKeyTree cutSave(probe, 1 << 30, CutOffKeyTree::Cut::Kill);
+  SaveLists(cutSave, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
+  const int saveChanges = cutSave.changes();
+  // Killed in the first half (journal written, lists not yet touched) and
+  // near the end (lists half written).
+  for (int cutAt : {saveChanges / 2 + 3, saveChanges - 5}) {
+    for (int left = 0; left < 40; ++left) {
+      SCOPED_TRACE("save killed after " + std::to_string(cutAt) + ", restore after " + std::to_string(left));
+      MemoryKeyTree memory;
+      StoreOld(memory);
+      CutOffKeyTree save(memory, cutAt, CutOffKeyTree::Cut::Kill);
+      SaveLists(save, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
+      ASSERT_TRUE(memory.HasSection("SaveJournal"));
+      CutOffKeyTree restore(memory, left, CutOffKeyTree::Cut::Kill);
+      StoredLists ignored;
+      LoadConfigLists(restore, ignored);
+      EXPECT_EQ(StartAndRead(memory), kNew);
+    }
+  }
+}
+
+TEST(SaveJournal, AnUnfinishedJournalIsDroppedAndTheOldListsStay) {
+  MemoryKeyTree memory;
+  StoreOld(memory);
+  memory.SetText("SaveJournal", "Started", "1");
+  memory.SetText("SaveJournal\\Dirs", "NumDirs", "5");
+  EXPECT_EQ(StartAndRead(memory), kOld);
+  EXPECT_FALSE(memory.HasSection("SaveJournal"));
+}
+
+}  // namespace
+}  // namespace tessaro
