@@ -7,7 +7,6 @@ namespace tessaro {
 namespace {
 
 constexpr const char* kBuiltInCaption = "Tessaro Configuration";
-constexpr const char* kVersion = "1.2.1";
 // Red 168, green 217, blue 194.
 constexpr Color kWindowColor = 12769704;
 constexpr Color kBarColor = 0x808080;
