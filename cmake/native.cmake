@@ -12,7 +12,7 @@ find_package(GTest REQUIRED)
 enable_testing()
 
 file(GLOB_RECURSE UNIT_TEST_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
-list(FILTER UNIT_TEST_SRC EXCLUDE REGEX "/tests/(wine|e2e|probe)/")
+list(FILTER UNIT_TEST_SRC EXCLUDE REGEX "/tests/(wine|e2e|probe|soak)/")
 add_executable(unit_tests ${UNIT_TEST_SRC})
 target_compile_definitions(unit_tests PRIVATE TESSARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(unit_tests PRIVATE tessaro_panel tessaro_config tessaro_common GTest::gtest_main GTest::gmock)

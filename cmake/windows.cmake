@@ -58,6 +58,17 @@ if(TESSARO_WINE_TESTS)
   target_link_libraries(wine_tests PRIVATE tessaro_panel_win32 tessaro_config_win32 gtest_main gmock)
   add_test(NAME wine_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:wine_tests>)
 
+  # The soak of the real panel: a short run here, the long one in tools/soak.
+  # The panel's language pack sits beside it.
+  add_executable(panel_soak ${CMAKE_SOURCE_DIR}/tests/soak/panel_soak.cpp ${CMAKE_SOURCE_DIR}/res/tessaro.rc)
+  target_link_options(panel_soak PRIVATE -municode)
+  target_link_libraries(panel_soak PRIVATE tessaro_panel_win32 psapi)
+  set_target_properties(panel_soak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/soak)
+  add_custom_command(TARGET panel_soak POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng $<TARGET_FILE_DIR:panel_soak>/)
+  add_test(NAME panel_soak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> 50 500)
+  set_tests_properties(panel_soak PROPERTIES TIMEOUT 600 ENVIRONMENT "WINE_TIMEOUT=590")
+
   # A console tool that lets the whole-program tests look at our windows.
   add_executable(winprobe ${CMAKE_SOURCE_DIR}/tests/probe/winprobe.cpp)
   target_link_options(winprobe PRIVATE -municode)

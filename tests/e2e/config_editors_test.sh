@@ -29,6 +29,8 @@ expect_eq "$(reg_text "$TS_KEY\\Groups\\Group1" Nam1)" "编辑器" "the seeded l
 start_program "$DIST_DIR/tessaro.exe"
 wait_panel
 click 5 729
+panel_width() { probe rect "${FORM[@]}" | awk '{ print $3 - $1 }'; }
+expect_soon panel_width 1024 "the panel's width once open"
 xdotool mousemove 1000 740 click 3
 probe menu 5 >/dev/null || fail "no popup menu for Configuration..."
 xdotool key Down Down Down Down Return
