@@ -1,15 +1,20 @@
 #include "common/store/win32/key_name_cache.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/store/win32/key_handle.h"
+#include "common/store/win32/registry_text.h"
 
 namespace tessaro {
 namespace {
 
 // Large enough for any key name (255) and any value name (16383).
 constexpr DWORD kNameBuffer = 16384;
+// Values up to this many characters are kept with their names.
+constexpr DWORD kKeptValue = 1024;
 
 // Adds the names an enumeration yields for the indices 0, 1, ...; false when
 // it fails before the end.
@@ -54,12 +59,33 @@ const KeyNameCache::Names& KeyNameCache::NamesOf(HKEY root, std::wstring_view pa
                          return RegEnumKeyExW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
                        },
                        names.subkeys) &&
-                   CollectNames(
-                       [key](DWORD i, wchar_t* name, DWORD* length) {
-                         return RegEnumValueW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
-                       },
-                       names.values);
+                   CollectValues(key, names.values);
   return names;
+}
+
+// Every value's name, with the value itself when it fits the kept size;
+// false when the listing fails before the end.
+bool KeyNameCache::CollectValues(HKEY key, ValueMap& values) {
+  std::vector<wchar_t> name(kNameBuffer);
+  std::wstring data;
+  for (DWORD i = 0;; ++i) {
+    DWORD nameLength = kNameBuffer;
+    DWORD type = 0;
+    data.assign(kKeptValue + 1, L'\0');
+    auto bytes = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+    LSTATUS status = RegEnumValueW(key, i, name.data(), &nameLength, nullptr, &type,
+                                   reinterpret_cast<BYTE*>(data.data()), &bytes);
+    if (status == ERROR_MORE_DATA) {  // a long value: only its name is kept
+      nameLength = kNameBuffer;
+      status = RegEnumValueW(key, i, name.data(), &nameLength, nullptr, nullptr, nullptr, nullptr);
+      if (status == ERROR_SUCCESS) values.emplace(std::wstring(name.data(), nameLength), std::nullopt);
+    } else if (status == ERROR_SUCCESS) {
+      data.resize(bytes / sizeof(wchar_t));
+      values.emplace(std::wstring(name.data(), nameLength), TextOf(type, std::move(data)));
+    }
+    if (status == ERROR_NO_MORE_ITEMS) return true;
+    if (status != ERROR_SUCCESS) return false;
+  }
 }
 
 bool KeyNameCache::MayExist(HKEY root, std::wstring_view section, std::wstring_view ident) {
@@ -72,6 +98,14 @@ bool KeyNameCache::MayExist(HKEY root, std::wstring_view section, std::wstring_v
   }
   const Names& names = NamesOf(root, section);
   return !names.complete || names.values.contains(ident);
+}
+
+const StoredValue* KeyNameCache::Value(std::wstring_view section, std::wstring_view ident) const {
+  const auto key = keys_.find(section);
+  if (key == keys_.end()) return nullptr;
+  const auto value = key->second.values.find(ident);
+  if (value == key->second.values.end() || !value->second) return nullptr;
+  return &*value->second;
 }
 
 }  // namespace tessaro

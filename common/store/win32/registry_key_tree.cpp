@@ -26,6 +26,7 @@ StoredValue RegistryKeyTree::ReadValue(std::string_view section, std::string_vie
   const std::wstring sectionW = ToWide(section);
   const std::wstring identW = ToWide(ident);
   if (!names_.MayExist(root_.get(), sectionW, identW)) return {};
+  if (const StoredValue* kept = names_.Value(sectionW, identW)) return *kept;
   if (section.empty()) return QueryText(root_.get(), identW);
   // Opened, never created: reading a missing section leaves no trace.
   HKEY raw = nullptr;

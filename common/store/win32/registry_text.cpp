@@ -1,5 +1,7 @@
 #include "common/store/win32/registry_text.h"
 
+#include <utility>
+
 #include "common/base/win32/wide.h"
 
 namespace tessaro {
@@ -18,8 +20,12 @@ StoredValue QueryText(HKEY key, const std::wstring& name) {
     status = RegQueryValueExW(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
   } while (status == ERROR_MORE_DATA);
   if (status != ERROR_SUCCESS) return {ValueState::kUnreadable, {}};
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return {ValueState::kNotText, {}};
   data.resize(size / sizeof(wchar_t));
+  return TextOf(type, std::move(data));
+}
+
+StoredValue TextOf(DWORD type, std::wstring data) {
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return {ValueState::kNotText, {}};
   const std::size_t end = data.find(L'\0');  // stored texts may or may not end with one
   if (end != std::wstring::npos) data.resize(end);
   return {ValueState::kText, FromWide(data)};

@@ -13,4 +13,7 @@ namespace tessaro {
 // zero); missing, not text or unreadable otherwise.
 StoredValue QueryText(HKEY key, const std::wstring& name);
 
+// A value's type and data as read, as a StoredValue by the same rules.
+StoredValue TextOf(DWORD type, std::wstring data);
+
 }  // namespace tessaro
