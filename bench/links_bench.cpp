@@ -16,7 +16,7 @@
 #include "bench/bench_stats.h"
 #include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/wide.h"
-#include "common/lang/win32/win32_lang_registry.h"
+#include "common/lang/win32/win32_lang_source.h"
 #include "common/shell/shell.h"
 #include "common/shell/win32/win32_shell_platform.h"
 #include "common/ui/win32/win32_ui.h"
@@ -180,9 +180,9 @@ int wmain() {
   StripMetrics metrics;
   metrics.FullWidth = 1024;
   PanelSettings settings = PanelDefaults();
-  Win32LangRegistry langRegistry;
+  Win32LangSource langSource;
   Win32AnsiCodec codec;
-  const TLang lang(langRegistry, codec);
+  const TLang lang(langSource, codec);
   Win32ShellPlatform shellPlatform;
   Shell shell(shellPlatform, ui.dialogs(), "Links bench");
   Win32LinkPathProbe paths;

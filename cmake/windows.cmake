@@ -4,8 +4,12 @@ set(ARCH ${CMAKE_SYSTEM_PROCESSOR})
 set(DIST_DIR ${CMAKE_SOURCE_DIR}/build/dist/${ARCH})
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Small programs: optimised for size, and every function and datum the
+# programs never reach is left out at link time.
+add_compile_options(-Os -ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 
-set(WIN32_LIBS comctl32 shell32 ole32 oleaut32 uuid shlwapi comdlg32 gdi32 user32 advapi32 windowscodecs msimg32 version)
+set(WIN32_LIBS comctl32 shell32 ole32 oleaut32 shlwapi comdlg32 gdi32 user32 advapi32 windowscodecs msimg32 version)
 
 tessaro_sources(COMMON_WIN32_SRC common ON)
 tessaro_sources(PANEL_WIN32_SRC panel ON)
@@ -23,11 +27,21 @@ tessaro_library(tessaro_config_win32 "${CONFIG_WIN32_SRC}" tessaro_config tessar
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/res -I${CMAKE_SOURCE_DIR}")
 enable_language(RC)
 
+# Each program is linked with its debug information into programs/ of the
+# build tree; that information is kept there as NAME.debug for crash analysis.
+# The copy in the dist folder, the one people get, is stripped and names its
+# .debug file through a debug link.
 function(tessaro_program name main rc)
-  add_executable(${name} WIN32 ${main} ${rc})
+  add_executable(${name} WIN32 ${main} ${rc} ${CMAKE_SOURCE_DIR}/common/base/win32/quiet_terminate.cpp)
   target_link_options(${name} PRIVATE -municode)
   target_link_libraries(${name} PRIVATE ${ARGN})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/programs)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${DIST_DIR}
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${name}> ${CMAKE_BINARY_DIR}/programs/${name}.debug
+    COMMAND ${CMAKE_STRIP} --strip-all -o ${DIST_DIR}/${name}.exe $<TARGET_FILE:${name}>
+    COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=${CMAKE_BINARY_DIR}/programs/${name}.debug ${DIST_DIR}/${name}.exe
+    VERBATIM)
 endfunction()
 
 tessaro_program(tessaro ${CMAKE_SOURCE_DIR}/panel/win32/main.cpp ${CMAKE_SOURCE_DIR}/res/tessaro.rc tessaro_panel_win32)

@@ -43,7 +43,7 @@ std::unique_ptr<Form> MakePage(Ui& ui, Form& notebook) {
 }  // namespace
 
 TFormConfig::TFormConfig(const ConfigPlatform& platform)
-    : platform_(platform), ui_(platform.ui), lang_(platform.langRegistry, platform.codec) {
+    : platform_(platform), ui_(platform.ui), lang_(platform.langSource, platform.codec) {
   MakeControls();
   FormCreate();
 }

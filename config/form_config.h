@@ -13,7 +13,7 @@
 
 #include "common/base/ansi_codec.h"
 #include "common/lang/lang.h"
-#include "common/lang/lang_registry.h"
+#include "common/lang/lang_source.h"
 #include "common/store/key_tree.h"
 #include "common/ui/ui.h"
 #include "config/appearance_page.h"
@@ -30,7 +30,7 @@ namespace tessaro {
 struct ConfigPlatform {
   Ui& ui;
   KeyTree& registry;
-  const LangRegistry& langRegistry;
+  const LangSource& langSource;
   const AnsiCodec& codec;
   FolderBrowser& folderBrowser;
   FileSearch& fileSearch;

@@ -32,7 +32,7 @@ TFormMain::TFormMain(PanelPlatform platform)
       ui_(platform_.ui),
       form_(ui_.CreateForm(DesignedForm())),
       shell_(platform_.shell, ui_.dialogs(), kTitle),
-      Lang1(platform_.langRegistry, platform_.codec),
+      Lang1(platform_.langSource, platform_.codec),
       IconTr_(ui_),
       FileDrag1(*form_) {
   ui_.guard().set_title(kTitle);

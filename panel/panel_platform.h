@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/base/ansi_codec.h"
-#include "common/lang/lang_registry.h"
+#include "common/lang/lang_source.h"
 #include "common/shell/shell_platform.h"
 #include "common/store/key_tree.h"
 #include "common/ui/form.h"
@@ -23,7 +23,7 @@ struct PanelPlatform {
   // The current user's key tree: the settings store and the shell folders.
   KeyTree& registry;
   ShellPlatform& shell;
-  const LangRegistry& langRegistry;
+  const LangSource& langSource;
   const AnsiCodec& codec;
   // The panel program's folder, ending with a path separator.
   std::string programDir;

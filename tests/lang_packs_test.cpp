@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/lang/lang.h"
-#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/fake_lang_source.h"
 #include "tests/doubles/latin1_codec.h"
 
 namespace tessaro {
@@ -32,7 +32,7 @@ TEST(LangDeliveredPacks, LoadCompletely) {
       {"cf_eng.lng", "Tessaro Configuration", "Tessaro"},
   };
   for (const auto& c : cases) {
-    FakeLangRegistry registry;
+    FakeLangSource registry;
     Latin1Codec codec;
     TLang lang(registry, codec);
     SetUpForPack(lang, langDir, c.file, c.program);

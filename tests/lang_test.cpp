@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/fake_lang_source.h"
 #include "tests/doubles/folder_temp_tree.h"
 #include "tests/doubles/latin1_codec.h"
 
@@ -47,7 +47,7 @@ class LangTest : public ::testing::Test {
     return lang.LoadLanguage();
   }
 
-  FakeLangRegistry registry;
+  FakeLangSource registry;
   Latin1Codec codec;
   TLang lang{registry, codec};
 };
@@ -55,7 +55,7 @@ class LangTest : public ::testing::Test {
 const std::string kHeader = "Program=Lang Test\r\nLanguage=Test\r\n";
 
 TEST(LangProperties, NewComponentValuesAndCuts) {
-  FakeLangRegistry registry;
+  FakeLangSource registry;
   Latin1Codec codec;
   TLang lang(registry, codec);
   EXPECT_EQ(lang.RootKey(), THKEY::lgHKLM);
@@ -119,7 +119,7 @@ TEST_F(LangTest, RegistryChoice) {
       {"folder instead of file", "Deutsch", kFixtures, kFixtures + "default.lng", "Testish"},
   };
   for (const auto& c : cases) {
-    FakeLangRegistry choice;
+    FakeLangSource choice;
     if (!c.language.empty()) {
       choice.Set(THKEY::lgHKCU, kChoiceKey, "", c.language);
       choice.Set(THKEY::lgHKCU, kChoiceKey, c.language, c.file);

@@ -217,7 +217,7 @@ TEST(PanelBuildTest, TakesCaptionsFromTheLanguagePack) {
       {&menu.MenuItemExit, "Pack close"}};
   for (const auto& [item, caption] : expected) EXPECT_EQ(item->caption(), caption);
   EXPECT_EQ(f.panel->TrayHint(), "Tessaro: Pack tray");
-  EXPECT_EQ(f.langRegistry.Opened().front(),
+  EXPECT_EQ(f.langSource.Opened().front(),
             std::make_pair(THKEY::lgHKCU, std::string("Software\\Orvenset\\Tessaro\\Languages")));
 }
 

@@ -42,7 +42,7 @@ bool HasFolderPart(std::string_view fileName) {
 
 }  // namespace
 
-TLang::TLang(const LangRegistry& registry, const AnsiCodec& codec) : registry_(registry), codec_(codec) {}
+TLang::TLang(const LangSource& source, const AnsiCodec& codec) : source_(source), codec_(codec) {}
 
 std::string TLang::PackText(std::string_view raw) const {
   return Cut255(codec_.ToUtf8(raw.substr(0, kRawTextBytes)));
@@ -52,7 +52,7 @@ std::string TLang::PackText(std::string_view raw) const {
 // The language name itself only serves to find that value: the name that
 // counts is the one the pack declares.
 std::optional<std::string> TLang::ReadLanguageChoice() const {
-  const auto key = registry_.OpenKeyReadOnly(rootKey_, iniKey_);
+  const auto key = source_.OpenKeyReadOnly(rootKey_, iniKey_);
   if (!key) return std::nullopt;
   const auto language = key->ReadString("");
   if (!language) return std::nullopt;
@@ -114,12 +114,13 @@ int TLang::LoadLanguage() {
   std::string candidate = ReadLanguageChoice().value_or(defaultLangFile_);
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string fileName = HasFolderPart(candidate) ? candidate : programDir_ + candidate;
-    if (const auto pack = PackFile::Read(fileName)) {
-      if (auto language = ReadLanguageName(*pack)) {
+    if (auto bytes = source_.ReadPackFile(fileName, PackFile::kMaxBytes)) {
+      const PackFile pack(std::move(*bytes));
+      if (auto language = ReadLanguageName(pack)) {
         NumberedTexts captions;
         NumberedTexts messages;
         const bool read =
-            asIniFile_ ? ReadIniForm(*pack, captions, messages) : ReadListForm(*pack, captions, messages);
+            asIniFile_ ? ReadIniForm(pack, captions, messages) : ReadListForm(pack, captions, messages);
         if (read) {
           defaultLangFile_ = fileName;
           defaultLangName_ = std::move(*language);

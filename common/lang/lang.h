@@ -16,7 +16,7 @@
 
 #include "common/base/ansi_codec.h"
 #include "common/base/text.h"
-#include "common/lang/lang_registry.h"
+#include "common/lang/lang_source.h"
 #include "common/lang/numbered_texts.h"
 
 namespace tessaro {
@@ -30,7 +30,7 @@ class TLang {
   static constexpr int kNoUsablePack = -2;
 
   // Both interfaces must outlive the component.
-  TLang(const LangRegistry& registry, const AnsiCodec& codec);
+  TLang(const LangSource& source, const AnsiCodec& codec);
 
   // Properties; short strings are cut to 255 characters when set.
   THKEY RootKey() const { return rootKey_; }
@@ -74,7 +74,7 @@ class TLang {
   bool ReadIniForm(const PackFile& pack, NumberedTexts& captions, NumberedTexts& messages) const;
   std::string PackText(std::string_view raw) const;
 
-  const LangRegistry& registry_;
+  const LangSource& source_;
   const AnsiCodec& codec_;
 
   THKEY rootKey_ = THKEY::lgHKLM;

@@ -1,22 +1,9 @@
 #include "common/lang/pack_file.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "common/base/text.h"
 
 namespace tessaro {
 namespace {
-
-// A real pack is a few kilobytes; a file beyond this is not read at all, so a
-// stray huge file cannot take the program's memory.
-constexpr std::uintmax_t kMaxPackBytes = 64u << 20;
-
-std::filesystem::path PathFromUtf8(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -33,19 +20,6 @@ std::string_view Unquote(std::string_view value) {
 }
 
 }  // namespace
-
-std::optional<PackFile> PackFile::Read(const std::string& fileName) {
-  const std::filesystem::path path = PathFromUtf8(fileName);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  std::ifstream in(path, std::ios::binary);
-  if (error || size > kMaxPackBytes || !in) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return PackFile(std::move(bytes));
-}
 
 void PackFile::ForEachLine(const std::function<bool(std::string_view line)>& visit) const {
   const std::string_view text = bytes_;

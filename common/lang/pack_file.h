@@ -4,6 +4,7 @@
 // stand) and the INI form (name=value lines inside [sections], names and
 // values trimmed as the platform's INI reader does).
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,9 +19,9 @@ class PackFile {
 
   explicit PackFile(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  // The file's bytes; nothing when fileName (UTF-8) is not an existing,
-  // readable file of at most 64 MB.
-  static std::optional<PackFile> Read(const std::string& fileName);
+  // A real pack is a few kilobytes; a file beyond this is not read at all, so
+  // a stray huge file cannot take the program's memory.
+  static constexpr std::size_t kMaxBytes = 64u << 20;
 
   // List form: every line holding "=", in file order; the name is the text
   // before the first "=", the value everything after it.

@@ -10,7 +10,7 @@
 
 #include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/program_dir.h"
-#include "common/lang/win32/win32_lang_registry.h"
+#include "common/lang/win32/win32_lang_source.h"
 #include "common/shell/shell.h"
 #include "common/shell/win32/ole_session.h"
 #include "common/shell/win32/win32_shell_platform.h"
@@ -43,7 +43,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Win32Ui ui(kTitle);
   Win32ShellPlatform shellPlatform;
   Shell shell(shellPlatform, ui.dialogs(), kTitle);
-  Win32LangRegistry langRegistry;
+  Win32LangSource langSource;
   Win32AnsiCodec codec;
   RegistryKeyTree registry;
   Win32SystemInfo system;
@@ -59,7 +59,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TFormConfig config(ConfigPlatform{
       .ui = ui,
       .registry = registry,
-      .langRegistry = langRegistry,
+      .langSource = langSource,
       .codec = codec,
       .folderBrowser = folderBrowser,
       .fileSearch = fileSearch,

@@ -17,7 +17,7 @@ PanelProgram::PanelProgram() {
       .ui = ui_,
       .registry = registry_,
       .shell = shell_,
-      .langRegistry = langRegistry_,
+      .langSource = langSource_,
       .codec = codec_,
       .programDir = RunningProgramDir(),
       .makeStrips = [this](const StripContext& context) { return MakeStripSet(context, stripPlatform_); },

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/base/win32/ansi_codec.h"
-#include "common/lang/win32/win32_lang_registry.h"
+#include "common/lang/win32/win32_lang_source.h"
 #include "common/shell/win32/ole_session.h"
 #include "common/shell/win32/win32_shell_platform.h"
 #include "common/store/win32/registry_key_tree.h"
@@ -40,7 +40,7 @@ class PanelProgram {
   Win32Ui ui_{"Tessaro"};
   RegistryKeyTree registry_;
   Win32ShellPlatform shell_;
-  Win32LangRegistry langRegistry_;
+  Win32LangSource langSource_;
   Win32AnsiCodec codec_;
   Win32LinkPathProbe paths_;
   Win32FolderLister folders_;

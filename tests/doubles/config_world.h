@@ -13,7 +13,7 @@
 #include "config/form_config.h"
 #include "tests/doubles/controls_folder_browser.h"
 #include "tests/doubles/controls_fs_search.h"
-#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/fake_lang_source.h"
 #include "tests/doubles/latin1_codec.h"
 #include "tests/doubles/memory_key_tree.h"
 #include "tests/doubles/recording_key_tree.h"
@@ -27,7 +27,7 @@ struct ConfigWorld {
     config = std::make_unique<TFormConfig>(ConfigPlatform{
         .ui = ui,
         .registry = registry,
-        .langRegistry = langRegistry,
+        .langSource = langSource,
         .codec = codec,
         .folderBrowser = folderBrowser,
         .fileSearch = fileSearch,
@@ -44,7 +44,7 @@ struct ConfigWorld {
   HeadlessUi ui;
   MemoryKeyTree tree;
   RecordingKeyTree registry{tree};
-  FakeLangRegistry langRegistry;
+  FakeLangSource langSource;
   Latin1Codec codec;
   ScriptedFolderBrowser folderBrowser;
   FsFileSearch fileSearch;

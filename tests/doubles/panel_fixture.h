@@ -12,7 +12,7 @@
 
 #include "panel/form_main.h"
 #include "tests/doubles/clipboard_fake_desktop.h"
-#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/fake_lang_source.h"
 #include "tests/doubles/latin1_codec.h"
 #include "tests/doubles/memory_key_tree.h"
 #include "tests/doubles/note_local_files.h"
@@ -33,7 +33,7 @@ struct PanelFixture {
         .ui = ui,
         .registry = registry,
         .shell = shell,
-        .langRegistry = langRegistry,
+        .langSource = langSource,
         .codec = codec,
         .programDir = programDir,
         .makeStrips = makeStrips,
@@ -62,7 +62,7 @@ struct PanelFixture {
   MemoryKeyTree tree;
   RecordingKeyTree registry{tree};
   ShellFakePlatform shell;
-  FakeLangRegistry langRegistry;
+  FakeLangSource langSource;
   Latin1Codec codec;
   std::string programDir = PackDir();
   FakeClipboardDesktop clipboard;

@@ -17,7 +17,7 @@
 #include "common/shell/shell.h"
 #include "common/store/panel_settings.h"
 #include "panel/strips/flat_but_env.h"
-#include "tests/doubles/fake_lang_registry.h"
+#include "tests/doubles/fake_lang_source.h"
 #include "tests/doubles/latin1_codec.h"
 #include "tests/doubles/shell_fake_platform.h"
 #include "tests/doubles/ui_headless.h"
@@ -62,7 +62,7 @@ class StripsWorld {
   StripsHost host;
   StripMetrics metrics;
   PanelSettings settings = PanelDefaults();
-  FakeLangRegistry registry;
+  FakeLangSource registry;
   Latin1Codec codec;
   TLang lang{registry, codec};
   ShellFakePlatform platform;

@@ -11,7 +11,7 @@
 
 #include "common/base/win32/ansi_codec.h"
 #include "common/lang/lang.h"
-#include "common/lang/win32/win32_lang_registry.h"
+#include "common/lang/win32/win32_lang_source.h"
 #include "common/shell/shell.h"
 #include "common/store/win32/key_handle.h"
 #include "common/store/win32/registry_key_tree.h"
@@ -64,9 +64,9 @@ class FolderMenuWineTest : public ::testing::Test {
   StripsHost host;
   StripMetrics metrics;
   PanelSettings settings;
-  Win32LangRegistry langRegistry;
+  Win32LangSource langSource;
   Win32AnsiCodec codec;
-  TLang lang{langRegistry, codec};
+  TLang lang{langSource, codec};
   ShellFakePlatform platform;
   Shell shell{platform, ui.dialogs(), "Tessaro"};
   StripsFileSystem probe;

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/wide.h"
 #include "common/lang/lang.h"
-#include "common/lang/win32/win32_lang_registry.h"
+#include "common/lang/win32/win32_lang_source.h"
 #include "tests/wine/shell_temp_folder.h"
 
 namespace tessaro {
@@ -41,14 +42,14 @@ class LangWin32 : public ::testing::Test {
     SetRaw(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
   }
 
-  Win32LangRegistry registry;
+  Win32LangSource source;
   Win32AnsiCodec codec;
 };
 
 TEST_F(LangWin32, MissingKeyIsNotCreated) {
-  EXPECT_EQ(registry.OpenKeyReadOnly(THKEY::lgHKCU, kTestKey), nullptr);
+  EXPECT_EQ(source.OpenKeyReadOnly(THKEY::lgHKCU, kTestKey), nullptr);
   EXPECT_FALSE(KeyExists(kTestKeyW));
-  EXPECT_EQ(registry.OpenKeyReadOnly(THKEY::lgHKLM, "Software\\Orvenset\\NoSuchKey"), nullptr);
+  EXPECT_EQ(source.OpenKeyReadOnly(THKEY::lgHKLM, "Software\\Orvenset\\NoSuchKey"), nullptr);
 }
 
 TEST_F(LangWin32, ReadsStringValuesOnly) {
@@ -61,7 +62,7 @@ TEST_F(LangWin32, ReadsStringValuesOnly) {
   const std::wstring big(32768, L'x');
   SetText(L"Big", big);
 
-  const auto key = registry.OpenKeyReadOnly(THKEY::lgHKCU, kTestKey);
+  const auto key = source.OpenKeyReadOnly(THKEY::lgHKCU, kTestKey);
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->ReadString(""), "Deutsch");
   EXPECT_EQ(key->ReadString("deutsch"), "C:\\Sprachen\\J\xC3\xBCrgen\\deutsch.lng");  // names ignore case
@@ -88,6 +89,25 @@ TEST_F(LangWin32, AnsiCodecFollowsTheActiveCodePage) {
   EXPECT_EQ(codec.FromUtf8("\xE6\x97\xA5"), "?");  // not in the code page
 }
 
+// Pack files: only an existing file within the size limit is read, whole.
+TEST_F(LangWin32, ReadsPackFilesWithinTheLimitOnly) {
+  const ShellTempFolder temp;
+  temp.Write("ten.lng", "0123456789");
+  temp.Write("empty.lng", "");
+  ASSERT_TRUE(CreateDirectoryW(ToWide(temp.File("folder.lng")).c_str(), nullptr));
+  const struct {
+    const char* name;
+    std::size_t limit;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"ten.lng", 10, "0123456789"}, {"ten.lng", 9, std::nullopt}, {"empty.lng", 10, ""},
+      {"folder.lng", 10, std::nullopt}, {"missing.lng", 10, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(source.ReadPackFile(temp.File(c.name), c.limit), c.bytes) << c.name << " limit " << c.limit;
+  }
+}
+
 // The whole chain on Windows: the registry names a pack in a folder with a
 // non-ASCII name, relative to the program folder; its ANSI text arrives as UTF-8.
 TEST_F(LangWin32, LoadsThePackChosenInTheRegistry) {
@@ -100,7 +120,7 @@ TEST_F(LangWin32, LoadsThePackChosenInTheRegistry) {
   SetText(L"", L"Deutsch");
   SetText(L"Deutsch", L"deutsch.lng");
 
-  TLang lang(registry, codec);
+  TLang lang(source, codec);
   lang.SetRootKey(THKEY::lgHKCU);
   lang.SetIniKey(kTestKey);
   lang.SetProgramDir(folder + "\\");

@@ -82,4 +82,12 @@ struct FindTraits {
 };
 using FindHandle = UniqueHandle<FindTraits>;
 
+// An open file from CreateFileW; invalid is INVALID_HANDLE_VALUE.
+struct FileTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { CloseHandle(handle); }
+};
+using FileHandle = UniqueHandle<FileTraits>;
+
 }  // namespace tessaro

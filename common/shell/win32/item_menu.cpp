@@ -82,7 +82,7 @@ bool ShowItemMenu(const std::string& path, HWND owner, POINT point) {
   for (const PidlHandle& item : items) selection.push_back(item.get());
   ComPtr<IContextMenu> menu;
   if (FAILED(folder->GetUIObjectOf(owner, static_cast<UINT>(selection.size()), selection.data(),
-                                   IID_IContextMenu, nullptr,
+                                   __uuidof(IContextMenu), nullptr,
                                    reinterpret_cast<void**>(menu.GetAddressOf())))) {
     return false;
   }

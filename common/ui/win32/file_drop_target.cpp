@@ -13,7 +13,7 @@ FORMATETC FileListFormat() {
 
 HRESULT FileDropTarget::QueryInterface(REFIID riid, void** object) {
   if (!object) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDropTarget) {
+  if (riid == __uuidof(IUnknown) || riid == __uuidof(IDropTarget)) {
     *object = static_cast<IDropTarget*>(this);
     AddRef();
     return S_OK;

@@ -1,7 +1,12 @@
 #include "common/ui/win32/picture_file.h"
 
+// clang-format off
 #include <objbase.h>
+// The decoder's class and pixel-format ids are defined here, so the program
+// needs no id library.
+#include <initguid.h>
 #include <wincodec.h>
+// clang-format on
 #include <wrl/client.h>
 
 #include "common/base/win32/wide.h"
@@ -41,7 +46,7 @@ std::uint32_t OverWhite(std::uint32_t bgra) {
 DecodedPicture DecodePictureFile(const std::string& path) {
   const ComScope com;
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
                               reinterpret_cast<void**>(factory.GetAddressOf())))) {
     return {};
   }

@@ -9,13 +9,6 @@
 namespace tessaro {
 namespace {
 
-struct FileTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle handle) { CloseHandle(handle); }
-};
-using FileHandle = UniqueHandle<FileTraits>;
-
 // The system's text for the last error, without its line end.
 std::string LastErrorText() {
   const DWORD error = GetLastError();
