@@ -9,7 +9,12 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_options(-Os -ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections)
 
-set(WIN32_LIBS comctl32 shell32 ole32 oleaut32 shlwapi comdlg32 gdi32 user32 advapi32 windowscodecs msimg32 version)
+include(cmake/delay_imports.cmake)
+set(WIN32_LIBS gdi32 user32 advapi32)
+foreach(dll comctl32 shell32 ole32 oleaut32 shlwapi comdlg32 windowscodecs msimg32 version)
+  tessaro_delay_import_library(${dll} library)
+  list(APPEND WIN32_LIBS ${library})
+endforeach()
 
 tessaro_sources(COMMON_WIN32_SRC common ON)
 tessaro_sources(PANEL_WIN32_SRC panel ON)

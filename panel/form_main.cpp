@@ -147,6 +147,7 @@ void TFormMain::BuildPanel() {
   if (!form_->visible()) {
     form_->set_visible(true);
     form_->Repaint();
+    if (platform_.stubShown) platform_.stubShown();
   }
 
   strips_->AddShellFolders();

@@ -37,6 +37,9 @@ struct PanelPlatform {
   NoteFiles& noteFiles;
   // The peer of the tray icon; form is the main window it brings forward.
   std::function<std::unique_ptr<TrayIconPeer>(TTrayIcon& tray, const Form& form)> makeTrayPeer;
+  // Called once, right after the stub's first paint: starts what the rest of
+  // the start-up needs and the stub did not (OLE for the shell). May be empty.
+  std::function<void()> stubShown;
 };
 
 }  // namespace tessaro

@@ -90,25 +90,32 @@ TEST(PanelBuildTest, HeightIsIconSizePlusFolderButtonHeightPlusSevenInEightBits)
   }
 }
 
+// The stub paints first; the shell's machinery starts after that paint, once,
+// before the buttons that need it are made.
 TEST(PanelBuildTest, StartShowsAndPaintsThePlacedStubBeforeTheButtonsAreMade) {
   PanelFixture f;
   f.ui.screen_.taskbar = Rect{0, 738, 1024, 768};
   std::vector<std::string> seen;
-  f.makeStrips = [&f, &seen](const StripContext& context) {
+  const auto record = [&f, &seen](const std::string& call) {
+    Form& form = f.strips->context.host.PanelForm();
+    const bool shown = form.visible() && HeadlessUi::PeerOf(form).repaints > 0;
+    seen.push_back(call + (shown ? " shown" : "") +
+                   (form.top() == 700 && form.height() == 38 && form.width() == 10 ? " placed" : ""));
+  };
+  f.makeStrips = [&f, &record](const StripContext& context) {
     auto made = std::make_unique<PanelFakeStrips>(context);
     f.strips = made.get();
-    made->on_call = [&seen, &host = context.host](const std::string& call) {
-      Form& form = host.PanelForm();
-      const bool shown = form.visible() && HeadlessUi::PeerOf(form).repaints > 0;
-      seen.push_back(call + (shown ? " shown" : "") +
-                     (form.top() == 700 && form.height() == 38 && form.width() == 10 ? " placed" : ""));
-    };
+    made->on_call = record;
     return made;
   };
+  f.stubShown = [&record] { record("stubShown"); };
   f.Start();
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"Clear", "SetLists", "AddShellFolders shown placed",
-                                      "CreateAllLinks shown placed", "RestoreActiveGroup shown placed"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Clear", "SetLists", "stubShown shown placed",
+                                            "AddShellFolders shown placed", "CreateAllLinks shown placed",
+                                            "RestoreActiveGroup shown placed"}));
+  seen.clear();
+  f.panel->BuildPanel();
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "stubShown shown placed"), 0) << "a rebuild starts nothing again";
 }
 
 TEST(PanelBuildTest, DrivesTheStripsInOrderAfterLoadingAndPlacing) {

@@ -29,6 +29,7 @@ PanelProgram::PanelProgram() {
           [](TTrayIcon& tray, const Form& form) {
             return std::make_unique<Win32TrayIconPeer>(tray, Win32Ui::WindowOf(form));
           },
+      .stubShown = [this] { ole_.emplace(); },
   });
   panelWindow_ = Win32Ui::WindowOf(panel_->form());
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "common/base/win32/ansi_codec.h"
 #include "common/lang/win32/win32_lang_source.h"
@@ -36,7 +37,8 @@ class PanelProgram {
   void Run();
 
  private:
-  OleSession ole_;
+  // OLE starts once the stub has painted (the shell's icons, menus and drops).
+  std::optional<OleSession> ole_;
   Win32Ui ui_{"Tessaro"};
   RegistryKeyTree registry_;
   Win32ShellPlatform shell_;

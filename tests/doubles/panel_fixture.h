@@ -43,6 +43,9 @@ struct PanelFixture {
         .noteFiles = noteFiles,
         .makeTrayPeer = [this](TTrayIcon&,
                                const Form&) { return std::make_unique<RecordingTrayPeer>(trayLog); },
+        .stubShown = [this] {
+          if (stubShown) stubShown();
+        },
     });
   }
 
@@ -58,6 +61,8 @@ struct PanelFixture {
     ui.choose_popup_item = nullptr;
   }
 
+  // Runs when the panel's start-up reports the stub shown.
+  std::function<void()> stubShown;
   HeadlessUi ui;
   MemoryKeyTree tree;
   RecordingKeyTree registry{tree};

@@ -1,6 +1,7 @@
 #pragma once
 // OLE for the life of a program: the shell's context-menu handlers run inside
-// it. Each program's main owns one, before any window is made.
+// it. Each program owns one: the configuration program from its start, the
+// panel from its first paint on.
 
 namespace tessaro {
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/common_controls.h"
 #include "common/ui/win32/window_text.h"
 
 namespace tessaro {
@@ -12,6 +13,7 @@ Win32ChildPeer::~Win32ChildPeer() {
 }
 
 void Win32ChildPeer::Create(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent) {
+  EnsureCommonControls();
   style |= WS_CHILD | WS_CLIPSIBLINGS | (control_.visible() ? WS_VISIBLE : 0) |
            (control_.enabled() ? 0 : WS_DISABLED);
   window_.reset(CreateWindowExW(exStyle, windowClass, ToWide(control_.caption()).c_str(), style,

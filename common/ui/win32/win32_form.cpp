@@ -4,12 +4,14 @@
 
 #include <cwchar>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/dropped_files.h"
 #include "common/ui/win32/color.h"
+#include "common/ui/win32/common_controls.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/window_class.h"
@@ -152,8 +154,14 @@ void Win32FormPeer::SetRedraw(bool redraw) {
 // Drops come both ways: the system's dropped-files message from the file
 // manager, and OLE, through which drags from other programs reach a window.
 void Win32FormPeer::AcceptDrops(bool accept) {
-  DragAcceptFiles(window_.get(), accept);
-  if (!accept) {
+  dropsWanted_ = accept;
+  if (painted_) ApplyDrops();
+}
+
+void Win32FormPeer::ApplyDrops() {
+  if (dropsWanted_ == static_cast<bool>(dropTarget_)) return;
+  DragAcceptFiles(window_.get(), dropsWanted_);
+  if (!dropsWanted_) {
     dropTarget_.reset();
   } else if (!dropTarget_) {
     dropTarget_ = std::make_unique<DropTargetRegistration>(
@@ -244,6 +252,7 @@ void Win32FormPeer::ChildCreated(HWND child) {
 // form then never enters the stay-on-top band. This peer frees the tooltip.
 HWND Win32FormPeer::Tooltip() {
   if (!tooltip_) {
+    EnsureCommonControls();
     tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, GetWindow(window_.get(), GW_OWNER), nullptr,
@@ -276,6 +285,17 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 1;
     case WM_PAINT:
       PaintBuffered(hwnd, [this](HDC dc, int, int) { PaintSurface(dc); });
+      if (!painted_) {
+        painted_ = true;
+        PostMessageW(hwnd, kAfterFirstPaintMessage, 0, 0);
+      }
+      return 0;
+    case kAfterFirstPaintMessage:
+      ApplyDrops();
+      for (WindowTip* tip : std::exchange(waitingTips_, {})) tip->Attach(Tooltip());
+      return 0;
+    case kForgetTipMessage:
+      std::erase(waitingTips_, reinterpret_cast<WindowTip*>(lParam));
       return 0;
     case WM_PRINTCLIENT:
       PaintSurface(reinterpret_cast<HDC>(wParam));
@@ -308,6 +328,10 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return reinterpret_cast<LRESULT>(BackgroundBrush());
     }
     case kGetTooltipMessage:
+      if (!painted_) {
+        if (lParam) waitingTips_.push_back(reinterpret_cast<WindowTip*>(lParam));
+        return 0;
+      }
       return reinterpret_cast<LRESULT>(Tooltip());
     case WM_DROPFILES: {
       const auto drop = reinterpret_cast<HDROP>(wParam);

@@ -18,10 +18,13 @@
 #include "common/ui/win32/file_drop_target.h"
 #include "common/ui/win32/font_cache.h"
 #include "common/ui/win32/gdi_handles.h"
+#include "common/ui/win32/window_tip.h"
 
 namespace tessaro {
 
-// Sent to a form window: answers its tooltip control, created on first use.
+// Sent to a form window by a WindowTip (lParam): answers the form's tooltip
+// control, created on first use; before the form's first paint it answers
+// null and keeps the tip, to attach it after that paint.
 inline constexpr UINT kGetTooltipMessage = WM_APP + 1;
 // Sent back to a child control: the WM_COMMAND or WM_NOTIFY it sent its form,
 // with the same arguments.
@@ -31,6 +34,11 @@ inline constexpr UINT kReflectedNotify = WM_APP + 3;
 inline constexpr UINT kQueuedDropMessage = WM_APP + 4;
 // Sent to a list box of this thread: answers its Win32ListBoxPeer.
 inline constexpr UINT kGetListBoxPeerMessage = WM_APP + 5;
+// Posted to a form window after its first paint: what the form's first
+// sight did not wait for (drops, tooltips) starts now.
+inline constexpr UINT kAfterFirstPaintMessage = WM_APP + 6;
+// Sent to a form window by a WindowTip (lParam) that goes while it is kept.
+inline constexpr UINT kForgetTipMessage = WM_APP + 7;
 
 class Win32FormPeer : public FormPeer {
  public:
@@ -58,6 +66,8 @@ class Win32FormPeer : public FormPeer {
   HWND Tooltip();
   // An OLE drop, handled once the drag source's loop has ended.
   void QueueDrop(const std::vector<std::string>& names);
+  // Registers the window for drops, or revokes that, as the form asks.
+  void ApplyDrops();
   // The window rectangle for the form's bounds (a dialog's are its client area).
   RECT WindowRect() const;
   HBRUSH BackgroundBrush();
@@ -73,6 +83,12 @@ class Win32FormPeer : public FormPeer {
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
   bool redrawOff_ = false;
+  // Drops are taken only once the form has painted: registering loads the
+  // shell and OLE, which the first sight of the form does not wait for.
+  bool painted_ = false;
+  bool dropsWanted_ = false;
+  // The tips of child windows waiting for the first paint.
+  std::vector<WindowTip*> waitingTips_;
   std::unique_ptr<DropTargetRegistration> dropTarget_;
   std::deque<std::vector<std::string>> queuedDrops_;
 };

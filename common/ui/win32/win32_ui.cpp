@@ -17,8 +17,6 @@
 namespace tessaro {
 
 Win32Ui::Win32Ui(const std::string& title) : appWindow_(title), dialogs_([this] { return DialogOwner(); }) {
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
   guard_.set_title(title);
 }
 

@@ -19,26 +19,40 @@ TTTOOLINFOW ToolOf(HWND window) {
 
 }  // namespace
 
-WindowTip::WindowTip(HWND window)
-    : window_(window),
-      tooltip_(window ? reinterpret_cast<HWND>(SendMessageW(GetParent(window), kGetTooltipMessage, 0, 0))
-                      : nullptr) {}
+WindowTip::WindowTip(HWND window) : window_(window) {}
 
 WindowTip::~WindowTip() {
+  if (waiting_) SendMessageW(GetParent(window_), kForgetTipMessage, 0, reinterpret_cast<LPARAM>(this));
   if (!added_ || !IsWindow(tooltip_) || !IsWindow(window_)) return;
   TTTOOLINFOW tool = ToolOf(window_);
   SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void WindowTip::Update(bool wanted, const std::string& text) {
+  wanted_ = wanted && !text.empty();
+  text_ = text;
+  if (!tooltip_ && !waiting_ && wanted_ && window_) {
+    tooltip_ = reinterpret_cast<HWND>(
+        SendMessageW(GetParent(window_), kGetTooltipMessage, 0, reinterpret_cast<LPARAM>(this)));
+    waiting_ = !tooltip_;
+  }
+  Apply();
+}
+
+void WindowTip::Attach(HWND tooltip) {
+  waiting_ = false;
+  tooltip_ = tooltip;
+  Apply();
+}
+
+void WindowTip::Apply() {
   if (!tooltip_) return;
-  wanted = wanted && !text.empty();
-  std::wstring wide = ToWide(text);
+  std::wstring wide = ToWide(text_);
   TTTOOLINFOW tool = ToolOf(window_);
   tool.lpszText = wide.data();
-  if (wanted && !added_) {
+  if (wanted_ && !added_) {
     added_ = SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
-  } else if (wanted) {
+  } else if (wanted_) {
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   } else if (added_) {
     SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -1,7 +1,10 @@
 #pragma once
 // The tooltip of one child window: a tool for it in its form's tooltip
 // control, added while there is a text to show and removed with this object
-// (which must go before the window).
+// (which must go before the window). Until the form has first painted, the
+// form holds the tip and hands it the tooltip control afterwards: making that
+// control loads the common controls, which the form's first sight does not
+// wait for.
 
 #include <windows.h>
 
@@ -18,10 +21,18 @@ class WindowTip {
 
   // Shows text as the window's tooltip when wanted and not empty, else none.
   void Update(bool wanted, const std::string& text);
+  // From the form after its first paint: the tooltip control to add to.
+  void Attach(HWND tooltip);
 
  private:
+  // Brings the tool in the tooltip control in line with the wanted text.
+  void Apply();
+
   HWND window_;
-  HWND tooltip_;
+  HWND tooltip_ = nullptr;
+  bool waiting_ = false;  // the form holds this tip until its first paint
+  bool wanted_ = false;
+  std::string text_;
   bool added_ = false;
 };
 
