@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/bench_stats.h"
+#include "bench/bench_tree.h"
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/popup_menu.h"
 #include "common/ui/win32/win32_ui.h"
@@ -28,48 +29,9 @@ using tessaro::FolderTree;
 using tessaro::bench::Clock;
 using tessaro::bench::Median;
 using tessaro::bench::Milliseconds;
+using tessaro::bench::RawWalk;
 
-constexpr int kTopFolders = 10;
-constexpr int kSubfoldersEach = 99;  // 10 + 990 = 1,000 folders
-constexpr int kFilesEach = 9;        // in each of the 1,000 folders: 9,000 files
 constexpr int kRounds = 7;
-
-void MakeFiles(const std::wstring& folder) {
-  for (int i = 0; i < kFilesEach; ++i) {
-    const std::wstring name = folder + L"\\Document " + std::to_wstring(i) + (i % 3 == 0 ? L".lnk" : L".txt");
-    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  }
-}
-
-void MakeTree(const std::wstring& root) {
-  CreateDirectoryW(root.c_str(), nullptr);
-  for (int top = 0; top < kTopFolders; ++top) {
-    const std::wstring topFolder = root + L"\\Folder " + std::to_wstring(top);
-    CreateDirectoryW(topFolder.c_str(), nullptr);
-    MakeFiles(topFolder);
-    for (int sub = 0; sub < kSubfoldersEach; ++sub) {
-      const std::wstring subFolder = topFolder + L"\\Sub " + std::to_wstring(sub);
-      CreateDirectoryW(subFolder.c_str(), nullptr);
-      MakeFiles(subFolder);
-    }
-  }
-}
-
-// The bare walk: every entry of every folder, nothing kept.
-long RawWalk(const std::wstring& folder) {
-  long count = 0;
-  WIN32_FIND_DATAW data;
-  const HANDLE find = FindFirstFileW((folder + L"\\*.*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return 0;
-  do {
-    if (wcscmp(data.cFileName, L".") == 0 || wcscmp(data.cFileName, L"..") == 0) continue;
-    ++count;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) count += RawWalk(folder + L"\\" + data.cFileName);
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
-  return count;
-}
 
 }  // namespace
 
@@ -78,7 +40,7 @@ int wmain() {
   GetTempPathW(MAX_PATH + 1, temp);
   const std::wstring root =
       std::wstring(temp) + L"tessaro-folder-bench-" + std::to_wstring(GetCurrentProcessId());
-  MakeTree(root);
+  tessaro::bench::MakeTree(root, 10);
   const std::string folder = tessaro::FromWide(root) + "\\";
 
   tessaro::Win32Ui ui("Folder bench");

@@ -1,43 +1,32 @@
 // Start-up benchmark: time from process creation to the first painted panel
-// stub, against a bare program that only creates and paints one window in the
-// same place. Both are watched from outside: the driver polls a pixel of the
-// stub's area on the screen until it changes from the empty desktop's colour.
-// Runs alternate; the result is the median of the per-pair ratios.
+// stub, and to the painted configuration window, each against a bare program
+// that only creates and paints one window. All are watched from outside: the
+// driver polls a pixel of the window's area on the screen until it changes
+// from the empty desktop's colour. Runs alternate; each result is the median
+// of the per-pair ratios.
 //
-//   startup_bench.exe DIST_DIR     (tessaro.exe is taken from DIST_DIR;
-//                                   bare_window_target.exe from beside this program)
+//   startup_bench.exe DIST_DIR     (tessaro.exe and config.exe are taken from
+//                                   DIST_DIR; bare_window_target.exe from
+//                                   beside this program)
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/bench_programs.h"
 #include "bench/bench_stats.h"
 
 namespace {
 
 using tessaro::bench::Median;
+using tessaro::bench::Now;
+using tessaro::bench::Program;
+using tessaro::bench::WaitFor;
 
 constexpr int kPairs = 15;
-constexpr DWORD kTimeoutMs = 20000;
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-// A point inside the stub: left 0, 38 high above the 20-pixel taskbar.
-POINT Probe() {
-  return {5, GetSystemMetrics(SM_CYSCREEN) - 20 - 19};
-}
+constexpr double kTimeoutMs = 20000;
 
 COLORREF ScreenPixel(POINT at) {
   HDC screen = GetDC(nullptr);
@@ -46,45 +35,69 @@ COLORREF ScreenPixel(POINT at) {
   return color;
 }
 
-bool WaitForPixel(POINT at, COLORREF desktop, bool changed, DWORD timeoutMs) {
-  const double end = Now() + timeoutMs;
-  while (Now() < end) {
-    if ((ScreenPixel(at) != desktop) == changed) return true;
-    Sleep(1);
-  }
-  return false;
+// A point inside the stub: left 0, 38 high above the 20-pixel taskbar.
+POINT StubPoint() {
+  return {5, GetSystemMetrics(SM_CYSCREEN) - 20 - 19};
 }
+
+// Where a program's window is painted: a fixed point (the stub's), or the
+// centre of its window once it exists.
+struct Watch {
+  const wchar_t* windowClass;
+  bool atStub;
+};
 
 // Starts the program, waits for its first paint and answers the time in ms
-// (negative on failure); then closes its window and waits for its end.
-double TimeFirstPaint(const std::wstring& exe, const wchar_t* windowClass, COLORREF desktop) {
-  std::wstring commandLine = L"\"" + exe + L"\"";
-  const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\') + 1);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process{};
-  const POINT at = Probe();
-  const double start = Now();
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                      &startup, &process)) {
-    return -1;
+// (negative on failure); then closes it and waits until the desktop shows
+// there again.
+double TimeFirstPaint(const std::wstring& exe, const Watch& watch, COLORREF desktop) {
+  POINT at = StubPoint();
+  double elapsed = -1;
+  {
+    Program program(exe, watch.windowClass);
+    if (!program.started()) return -1;
+    const bool painted = WaitFor(
+        [&] {
+          if (!watch.atStub) {
+            const HWND window = program.Window();
+            RECT r;
+            if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &r)) return false;
+            at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+          }
+          return ScreenPixel(at) != desktop;
+        },
+        kTimeoutMs);
+    if (painted) elapsed = Now() - program.startedAt();
   }
-  const bool painted = WaitForPixel(at, desktop, true, kTimeoutMs);
-  const double elapsed = Now() - start;
-  if (HWND window = FindWindowW(windowClass, nullptr)) PostMessageW(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
-    TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  WaitForPixel(at, desktop, false, kTimeoutMs);  // the desktop repainted the area
-  return painted ? elapsed : -1;
+  WaitFor([&] { return ScreenPixel(at) == desktop; }, kTimeoutMs);
+  return elapsed;
 }
 
-std::wstring OwnFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring own(path, length);
-  return own.substr(0, own.find_last_of(L'\\') + 1);
+// Runs kPairs alternating pairs and prints their ratios and the median ratio
+// against limit. Answers false when a run failed.
+bool Compare(const char* what, const std::wstring& exe, const Watch& watch, const std::wstring& bare,
+             const Watch& bareWatch, COLORREF desktop, double limit) {
+  // One unmeasured start of each warms the file cache and creates the store.
+  TimeFirstPaint(exe, watch, desktop);
+  TimeFirstPaint(bare, bareWatch, desktop);
+  std::vector<double> times, bareTimes, ratios;
+  for (int i = 0; i < kPairs; ++i) {
+    const double p = TimeFirstPaint(exe, watch, desktop);
+    const double b = TimeFirstPaint(bare, bareWatch, desktop);
+    if (p < 0 || b <= 0) {
+      std::printf("%s: run %d failed (%.1f ms, bare %.1f ms)\n", what, i + 1, p, b);
+      return false;
+    }
+    times.push_back(p);
+    bareTimes.push_back(b);
+    ratios.push_back(p / b);
+    std::printf("%s pair %2d: %7.1f ms  bare %7.1f ms  ratio %.3f\n", what, i + 1, p, b, p / b);
+  }
+  const double ratio = Median(ratios);
+  std::printf("%s: median %.1f ms, bare window median %.1f ms\n", what, Median(times), Median(bareTimes));
+  std::printf("%s start-up ratio (median of %d pairs): %.3f (floor 1.0, limit %.2f) %s\n\n", what, kPairs, ratio,
+              limit, ratio <= limit ? "OK" : "OVER");
+  return true;
 }
 
 }  // namespace
@@ -94,35 +107,13 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "usage: startup_bench DIST_DIR\n");
     return 2;
   }
-  std::wstring dist = argv[1];
-  // The runner passes a Unix path: Wine maps it below drive Z:.
-  if (!dist.empty() && dist[0] == L'/') dist = L"Z:" + dist;
-  std::replace(dist.begin(), dist.end(), L'/', L'\\');
-  if (dist.back() != L'\\') dist += L'\\';
-  const std::wstring panel = dist + L"tessaro.exe";
-  const std::wstring bare = OwnFolder() + L"bare_window_target.exe";
-
-  const COLORREF desktop = ScreenPixel(Probe());
-  // One unmeasured start of each warms the file cache and creates the store.
-  TimeFirstPaint(panel, L"TessaroForm", desktop);
-  TimeFirstPaint(bare, L"BareBenchWindow", desktop);
-
-  std::vector<double> panelTimes, bareTimes, ratios;
-  for (int i = 0; i < kPairs; ++i) {
-    const double p = TimeFirstPaint(panel, L"TessaroForm", desktop);
-    const double b = TimeFirstPaint(bare, L"BareBenchWindow", desktop);
-    if (p < 0 || b <= 0) {
-      std::printf("run %d failed (panel %.1f ms, bare %.1f ms)\n", i + 1, p, b);
-      return 1;
-    }
-    panelTimes.push_back(p);
-    bareTimes.push_back(b);
-    ratios.push_back(p / b);
-    std::printf("pair %2d: panel %7.1f ms  bare %7.1f ms  ratio %.3f\n", i + 1, p, b, p / b);
-  }
-  const double ratio = Median(ratios);
-  std::printf("median panel %.1f ms, median bare %.1f ms\n", Median(panelTimes), Median(bareTimes));
-  std::printf("startup ratio (median of %d pairs): %.3f (target <= 1.25) %s\n", kPairs, ratio,
-              ratio <= 1.25 ? "OK" : "OVER");
-  return 0;
+  const std::wstring dist = tessaro::bench::DistFolder(argv[1]);
+  const std::wstring bare = tessaro::bench::OwnFolder() + L"bare_window_target.exe";
+  const COLORREF desktop = ScreenPixel(StubPoint());
+  const Watch bareAtStub{L"BareBenchWindow", true};
+  const Watch bareWindow{L"BareBenchWindow", false};
+  const bool ok =
+      Compare("panel", dist + L"tessaro.exe", {L"TessaroForm", true}, bare, bareAtStub, desktop, 1.25) &&
+      Compare("config", dist + L"config.exe", {L"TessaroForm", false}, bare, bareWindow, desktop, 1.25);
+  return ok ? 0 : 1;
 }

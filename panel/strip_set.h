@@ -28,7 +28,10 @@ class StripSet : public PanelStrips {
 
   void Clear() override;
   void SetLists(const StoredLists& lists) override;
-  void AddShellFolders() override { folders_.AddShellFolders(); }
+  void AddShellFolders() override {
+    folders_.AddShellFolders();
+    folders_.PreReadFolders();
+  }
   void CreateAllLinks() override { groups_.CreateAllLinks(); }
   void RestoreActiveGroup() override { groups_.RestoreActiveGroup(); }
   void LayoutGroups() override { groups_.LayoutGroups(); }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "panel/strips/menu_but_list.h"
@@ -204,6 +206,68 @@ TEST_F(FolderStripTest, ClickBuildsTheMenuOnceAndPopsItUpAtTheCursor) {
   EXPECT_EQ(f.ui.popups[1].point, (Point{400, 745}));
   EXPECT_EQ(menu.count(), 4u);
   EXPECT_EQ(lister.listed.size(), reads);
+}
+
+// Shown entries below the menu's two header rows.
+std::vector<std::string> ShownEntries(const MenuItem& menu) {
+  std::vector<std::string> captions;
+  for (std::size_t i = 2; i < menu.count(); ++i) captions.push_back(menu.item(i).caption());
+  return captions;
+}
+
+// Once started, the background read of every folder but the floppy drives'
+// serves the first click, unless the folder changed after its read began.
+TEST_F(FolderStripTest, BackgroundReadsServeTheFirstClickWhileTheFolderIsUnchanged) {
+  FolderTempTree floppy, other;
+  lister.drives["A:\\"] = floppy.path().string();
+  floppy.File("disk.txt");
+  dir.File("one.txt");
+  other.File("old.txt");
+  NoShellFolders();
+  f.settings.Disk_A_menu = true;
+  strip.Names = {"Docs", "Other"};
+  strip.Paths = {dir.Root(), other.Root()};
+  strip.AddShellFolders();
+  strip.PreReadFolders();
+  const auto listedOnce = [&](const std::string& folder) {
+    for (int i = 0; i < 1000; ++i) {
+      const auto listed = lister.Listed();
+      if (std::count(listed.begin(), listed.end(), folder) == 1) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  };
+  ASSERT_TRUE(listedOnce(dir.Root()));
+  ASSERT_TRUE(listedOnce(other.Root()));
+  other.File("new.txt");  // after its read began
+
+  Click(1);  // "Docs": the background read, not a second one
+  EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("one.txt"));
+  Click(2);  // "Other" changed: read again at the click
+  EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("new.txt", "old.txt"));
+  const auto listed = lister.Listed();
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), dir.Root()), 1);
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), other.Root()), 2);
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "A:\\"), 0) << "floppy drives are read at clicks only";
+  Click(0);
+  EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("disk.txt"));
+}
+
+// A rebuild drops the reads in progress; a click before a folder's read has
+// begun reads it at once.
+TEST_F(FolderStripTest, ClearEndsBackgroundReadsAndAnUnstartedReadIsDoneAtTheClick) {
+  for (int i = 0; i < 200; ++i) dir.File("Sub" + std::to_string(i) + "/f.txt");
+  NoShellFolders();
+  strip.Names = {"Big", "Small"};
+  FolderTempTree small;
+  small.File("s.txt");
+  strip.Paths = {dir.Root(), small.Root()};
+  strip.AddShellFolders();
+  strip.PreReadFolders();
+  Click(1);
+  EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("s.txt"));
+  strip.Clear();  // does not wait for the rest of the big tree
+  EXPECT_EQ(strip.First(), nullptr);
 }
 
 TEST_F(FolderStripTest, FloppyMenusAreReadAtEveryClickOthersOnce) {

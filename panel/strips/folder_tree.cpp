@@ -21,13 +21,13 @@ struct Pending {
 }  // namespace
 
 FolderTree FolderTree::Read(const std::string& folder, FolderLister& lister, const NameCollation& collation,
-                            std::size_t maxEntries) {
+                            std::size_t maxEntries, const std::atomic<bool>* stop) {
   FolderTree tree;
 
   std::vector<Listed> listed;
   std::string listedNames;
   std::vector<Pending> pending{{kRoot, folder}};
-  while (!pending.empty() && tree.entries_.size() < maxEntries) {
+  while (!pending.empty() && tree.entries_.size() < maxEntries && !(stop && *stop)) {
     const Pending current = std::move(pending.back());
     pending.pop_back();
 

@@ -4,6 +4,7 @@
 // each part in the collation's order. Names are kept in one buffer; an entry
 // costs 12 bytes plus its name.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,9 +29,10 @@ class FolderTree {
   FolderTree() : entries_{{0, 0, 0, 1}} {}
 
   // Reads folder (a path ending in "\") and every folder below it. A folder
-  // that cannot be listed counts as empty.
+  // that cannot be listed counts as empty. Reading ends early, with what was
+  // read so far, once stop (if given) is set.
   static FolderTree Read(const std::string& folder, FolderLister& lister, const NameCollation& collation,
-                         std::size_t maxEntries = kMaxEntries);
+                         std::size_t maxEntries = kMaxEntries, const std::atomic<bool>* stop = nullptr);
 
   // Number of entries, the root included.
   std::size_t size() const { return entries_.size(); }

@@ -17,6 +17,7 @@ TMenuButList::TMenuButList(StripEnv& env, KeyTree& userKeys, FolderLister& liste
       folderBitmap_(env.ui.LoadBitmapResource("Folder")) {}
 
 void TMenuButList::Clear() {
+  preReader_.reset();
   TFlatButList::Clear();
   ShellDirs.clear();
   ShellNames.clear();
@@ -69,6 +70,19 @@ TMenuBut& TMenuButList::AddFolderButton(const std::string& caption, const std::s
   return node;
 }
 
+void TMenuButList::PreReadFolders() {
+  preReader_ = std::make_unique<FolderPreReader>(lister_, collation_);
+  for (TFlatBut* node = First(); node; node = node->Next()) {
+    const auto& folder = static_cast<const TMenuBut&>(*node);
+    if (!folder.Path.empty() && !folder.MenuBuilt && !IsFloppy(folder)) preReader_->Add(folder.Path);
+  }
+}
+
+bool TMenuButList::IsFloppy(const TMenuBut& node) const {
+  const PanelSettings& settings = env_.settings;
+  return (settings.Disk_A_menu && node.Path == "A:\\") || (settings.Disk_B_menu && node.Path == "B:\\");
+}
+
 void TMenuButList::LayoutFolderButtons() {
   for (TFlatBut* node = First(); node; node = node->Next()) SizeAndPlace(*node);
 }
@@ -97,16 +111,19 @@ void TMenuButList::ButtonClick(Control* sender) {
 }
 
 void TMenuButList::BuildFolderMenu(TMenuBut& node) {
-  const PanelSettings& settings = env_.settings;
-  if ((settings.Disk_A_menu && node.Path == "A:\\") || (settings.Disk_B_menu && node.Path == "B:\\")) {
+  if (IsFloppy(node)) {
     node.FolderMenu.reset();
     node.MenuBuilt = false;
   }
   if (node.MenuBuilt) return;
   // A button without a folder reads nothing: "\" alone would be the current
   // drive's root, which is not this button's folder.
-  FolderTree tree = node.Path.empty() ? FolderTree() : FolderTree::Read(node.Path, lister_, collation_);
-  node.FolderMenu = std::make_unique<FolderPopup>(node.Button->caption(), node.Path, std::move(tree),
+  std::optional<FolderTree> tree;
+  if (!node.Path.empty()) {
+    if (preReader_) tree = preReader_->Take(node.Path);
+    if (!tree) tree = FolderTree::Read(node.Path, lister_, collation_);
+  }
+  node.FolderMenu = std::make_unique<FolderPopup>(node.Button->caption(), node.Path, tree ? std::move(*tree) : FolderTree(),
                                                   FolderMenuLook{env_.Folder1, folderBitmap_.get()},
                                                   [this](MenuItem& item) { OpenFolderMenuItem(item, env_); });
   node.MenuBuilt = true;

@@ -3,7 +3,9 @@
 // buttons. It starts with the floppy drives and the shell folders switched on
 // in the settings, then the user folders held in Names and Paths. A left click
 // opens the folder's cascading menu, read from disk at the first click only
-// (the floppy drives at every click).
+// (the floppy drives at every click). Once the buttons are made, their folders
+// are read in the background, and the first click takes that read unless the
+// folder has changed since.
 
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "panel/strips/flat_but_list.h"
 #include "panel/strips/folder_collation.h"
 #include "panel/strips/folder_lister.h"
+#include "panel/strips/folder_pre_reader.h"
 #include "panel/strips/menu_but.h"
 
 namespace tessaro {
@@ -40,6 +43,9 @@ class TMenuButList : public TFlatButList {
   // Appends a folder button; directory gets a final "\" unless it is empty
   // (a shell folder the registry does not name: its menu opens nothing).
   TMenuBut& AddFolderButton(const std::string& caption, const std::string& directory, bool isShellFolder);
+  // Starts reading every button's folder in the background (not the floppy
+  // drives, and not a folder whose menu is built), for their first clicks.
+  void PreReadFolders();
   // Applies the menu font again and sizes and places every button anew.
   void LayoutFolderButtons();
   // Makes node's FolderMenu unless it is built (always anew for A: and B:).
@@ -50,11 +56,14 @@ class TMenuButList : public TFlatButList {
 
  private:
   void SizeAndPlace(TFlatBut& node);
+  // A floppy drive's button: its menu is read anew at every click.
+  bool IsFloppy(const TMenuBut& node) const;
 
   KeyTree& userKeys_;
   FolderLister& lister_;
   const NameCollation& collation_;
   std::unique_ptr<Bitmap> folderBitmap_;  // "Folder"
+  std::unique_ptr<FolderPreReader> preReader_;
 };
 
 }  // namespace tessaro

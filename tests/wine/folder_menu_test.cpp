@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,58 @@ TEST_F(FolderMenuWineTest, MissingShellFoldersKeyIsCreated) {
   HKEY raw = nullptr;
   EXPECT_EQ(RegOpenKeyExW(userKey.get(), ToWide(kShellFoldersKey).c_str(), 0, KEY_READ, &raw), ERROR_SUCCESS);
   const KeyHandle opened(raw);
+}
+
+// The change watch sees names added, renamed or removed anywhere below its
+// folder, and nothing else; a folder that cannot be watched counts as changed.
+// Each watch is followed by a read of the tree, as in the background reads:
+// Wine watches a subfolder once it has been listed.
+TEST_F(FolderMenuWineTest, WatchSeesNamesChangeBelowTheFolder) {
+  const auto changedWithin = [](const FolderWatch& watch) {
+    for (int i = 0; i < 200 && !watch.Changed(); ++i) Sleep(10);
+    return watch.Changed();
+  };
+  const std::string alphaFile = folder.File("Alpha\\inner.txt");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a file added in a subfolder", [&] { folder.Write("Alpha\\new.txt", "n"); }},
+      {"a file renamed", [&] { MoveFileW(ToWide(folder.File("b.txt")).c_str(), ToWide(folder.File("c.txt")).c_str()); }},
+      {"a folder removed", [&] { RemoveDirectoryW(ToWide(folder.File("zeta")).c_str()); }},
+  };
+  for (const Case& c : cases) {
+    const auto watch = lister.Watch(folder.Path() + "\\");
+    FolderTree::Read(folder.Path() + "\\", lister, collation);
+    EXPECT_FALSE(watch->Changed()) << c.what;
+    c.change();
+    EXPECT_TRUE(changedWithin(*watch)) << c.what;
+  }
+  // Writing into an existing file changes no name.
+  const auto watch = lister.Watch(folder.Path() + "\\");
+  FolderTree::Read(folder.Path() + "\\", lister, collation);
+  folder.Write("Alpha\\inner.txt", "longer content");
+  Sleep(300);
+  EXPECT_FALSE(watch->Changed());
+  EXPECT_TRUE(lister.Watch(folder.File("missing\\"))->Changed());
+}
+
+// The real panel reads its folder buttons in the background: a click on an
+// unchanged folder shows that read, a click on a changed one reads anew.
+TEST_F(FolderMenuWineTest, BackgroundReadServesTheClickUnlessTheFolderChanged) {
+  strip.Names = {"Temp"};
+  strip.Paths = {folder.Path()};
+  strip.AddShellFolders();
+  strip.PreReadFolders();
+  Sleep(500);
+  folder.Write("Alpha\\late.txt", "l");
+  PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+  strip.First()->Button->MouseUp(MouseButton::Left, 0, 2, 2);
+  const FolderTree& tree = static_cast<TMenuBut*>(strip.First())->FolderMenu->tree();
+  bool late = false;
+  for (std::size_t i = 0; i < tree.size(); ++i) late = late || tree.Name(i) == "late.txt";
+  EXPECT_TRUE(late) << "the change after the background read shows at the click";
 }
 
 }  // namespace

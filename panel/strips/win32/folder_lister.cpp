@@ -9,18 +9,36 @@ namespace tessaro {
 
 namespace {
 
-// Without this an empty floppy drive asks for a disk in a system box.
+// Without this an empty floppy drive asks for a disk in a system box. Only
+// this thread's mode changes: folders are also read in the background.
 class QuietCriticalErrors {
  public:
-  QuietCriticalErrors() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {
-    SetErrorMode(previous_ | SEM_FAILCRITICALERRORS);
-  }
-  ~QuietCriticalErrors() { SetErrorMode(previous_); }
+  QuietCriticalErrors() { SetThreadErrorMode(GetThreadErrorMode() | SEM_FAILCRITICALERRORS, &previous_); }
+  ~QuietCriticalErrors() { SetThreadErrorMode(previous_, nullptr); }
   QuietCriticalErrors(const QuietCriticalErrors&) = delete;
   QuietCriticalErrors& operator=(const QuietCriticalErrors&) = delete;
 
  private:
-  UINT previous_;
+  DWORD previous_ = 0;
+};
+
+// A change notification on a folder tree: names added, removed or renamed.
+struct ChangeTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { FindCloseChangeNotification(handle); }
+};
+
+class Win32FolderWatch : public FolderWatch {
+ public:
+  explicit Win32FolderWatch(const std::string& folder)
+      : change_(FindFirstChangeNotificationW(ToWide(folder).c_str(), TRUE,
+                                             FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME)) {}
+
+  bool Changed() const override { return !change_ || WaitForSingleObject(change_.get(), 0) != WAIT_TIMEOUT; }
+
+ private:
+  UniqueHandle<ChangeTraits> change_;
 };
 
 bool IsDotEntry(const wchar_t* name) {
@@ -39,6 +57,11 @@ bool Win32FolderLister::List(const std::string& folder, const EntryHandler& onEn
     onEntry(FromWide(data.cFileName), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
   } while (FindNextFileW(find.get(), &data));
   return true;
+}
+
+std::unique_ptr<FolderWatch> Win32FolderLister::Watch(const std::string& folder) {
+  QuietCriticalErrors quiet;
+  return std::make_unique<Win32FolderWatch>(folder);
 }
 
 }  // namespace tessaro

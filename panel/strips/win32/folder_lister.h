@@ -1,5 +1,6 @@
 #pragma once
-// Lists a folder with FindFirstFileW/FindNextFileW.
+// Lists a folder with FindFirstFileW/FindNextFileW and watches one with a
+// change notification.
 
 #include "panel/strips/folder_lister.h"
 
@@ -8,6 +9,7 @@ namespace tessaro {
 class Win32FolderLister : public FolderLister {
  public:
   bool List(const std::string& folder, const EntryHandler& onEntry) override;
+  std::unique_ptr<FolderWatch> Watch(const std::string& folder) override;
 };
 
 }  // namespace tessaro

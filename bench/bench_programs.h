@@ -1,0 +1,165 @@
+#pragma once
+// What the whole-program benchmarks share: a fine clock, the folders the
+// programs come from, starting a program and ending it again, its CPU time and
+// private memory, and real mouse input.
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <string>
+
+namespace tessaro::bench {
+
+// Milliseconds from the performance counter.
+inline double Now() {
+  static const LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// The folder of this benchmark, with a final "\".
+inline std::wstring OwnFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring own(path, length);
+  return own.substr(0, own.find_last_of(L'\\') + 1);
+}
+
+// The dist folder the runner names, as a Windows path with a final "\": a
+// Unix path is mapped below drive Z: as Wine does.
+inline std::wstring DistFolder(const wchar_t* arg) {
+  std::wstring dist = arg;
+  if (!dist.empty() && dist[0] == L'/') dist = L"Z:" + dist;
+  std::replace(dist.begin(), dist.end(), L'/', L'\\');
+  if (dist.empty() || dist.back() != L'\\') dist += L'\\';
+  return dist;
+}
+
+// A started program, ended on destruction: its window of windowClass is asked
+// to close, and the process is ended when it does not within 20 s.
+class Program {
+ public:
+  Program(const std::wstring& exe, const wchar_t* windowClass) : windowClass_(windowClass) {
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\') + 1);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    started_ = Now();
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &process_)) {
+      process_ = {};
+    }
+  }
+  ~Program() {
+    if (!process_.hProcess) return;
+    if (HWND window = Window()) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  bool started() const { return process_.hProcess != nullptr; }
+  // The moment just before CreateProcess, on Now()'s clock.
+  double startedAt() const { return started_; }
+  // The program's window of windowClass (the first found), or null.
+  HWND Window() const {
+    struct Search {
+      DWORD id;
+      const wchar_t* cls;
+      HWND found;
+    } search{process_.dwProcessId, windowClass_, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+          auto& s = *reinterpret_cast<Search*>(param);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          wchar_t cls[64] = {};
+          GetClassNameW(window, cls, 64);
+          if (owner != s.id || wcscmp(cls, s.cls) != 0) return TRUE;
+          s.found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  // User and kernel time so far, in ms.
+  double CpuMs() const {
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(process_.hProcess, &created, &exited, &kernel, &user)) return 0;
+    const auto ms = [](const FILETIME& t) {
+      return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
+    };
+    return ms(kernel) + ms(user);
+  }
+  // Private bytes (Wine reports them as the page file usage).
+  SIZE_T PrivateBytes() const {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(process_.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
+    return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+  }
+  DWORD GuiObjects() const { return GetGuiResources(process_.hProcess, GR_USEROBJECTS); }
+  // Waits until the program has used no CPU time for quietMs (at most
+  // limitMs in all): start-up and delayed work are done.
+  bool WaitUntilQuiet(double quietMs, double limitMs) const {
+    const double end = Now() + limitMs;
+    double cpu = CpuMs();
+    double quietSince = Now();
+    while (Now() < end) {
+      Sleep(50);
+      const double nowCpu = CpuMs();
+      if (nowCpu != cpu) {
+        cpu = nowCpu;
+        quietSince = Now();
+      } else if (Now() - quietSince >= quietMs) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const wchar_t* windowClass_;
+  PROCESS_INFORMATION process_{};
+  double started_ = 0;
+};
+
+// Waits up to timeoutMs until done() answers true; polls every millisecond.
+template <typename Done>
+bool WaitFor(Done done, double timeoutMs) {
+  const double end = Now() + timeoutMs;
+  while (Now() < end) {
+    if (done()) return true;
+    Sleep(1);
+  }
+  return false;
+}
+
+// A real left click at a screen point, as a person's mouse makes it.
+inline void ClickAt(POINT at) {
+  SetCursorPos(at.x, at.y);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+// A real key press.
+inline void PressKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+}  // namespace tessaro::bench

@@ -1,0 +1,68 @@
+#include "panel/strips/folder_pre_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaro {
+
+FolderPreReader::FolderPreReader(FolderLister& lister, const NameCollation& collation)
+    : lister_(lister), collation_(collation) {}
+
+FolderPreReader::~FolderPreReader() {
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void FolderPreReader::Add(const std::string& folder) {
+  // Watching starts before the read, so a change during the read counts too.
+  auto watch = lister_.Watch(folder);
+  {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back({folder, std::move(watch), Job::State::kQueued, FolderTree()});
+  }
+  changed_.notify_all();
+  if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+}
+
+std::optional<FolderTree> FolderPreReader::Take(const std::string& folder) {
+  std::unique_lock lock(mutex_);
+  const auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.folder == folder; });
+  if (job == jobs_.end()) return std::nullopt;
+  if (job->state == Job::State::kQueued) {
+    jobs_.erase(job);
+    return std::nullopt;
+  }
+  changed_.wait(lock, [&] { return job->state == Job::State::kRead; });
+  std::optional<FolderTree> tree;
+  if (!job->watch->Changed()) tree = std::move(job->tree);
+  jobs_.erase(job);
+  return tree;
+}
+
+// Reads the queued folders in order. Take waits while a job is being read,
+// so that job stays in place during the read.
+void FolderPreReader::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] {
+      return stop_ || std::any_of(jobs_.begin(), jobs_.end(),
+                                  [](const Job& j) { return j.state == Job::State::kQueued; });
+    });
+    if (stop_) return;
+    Job& job = *std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.state == Job::State::kQueued; });
+    job.state = Job::State::kReading;
+    const std::string folder = job.folder;
+    lock.unlock();
+    FolderTree tree = FolderTree::Read(folder, lister_, collation_, FolderTree::kMaxEntries, &stop_);
+    lock.lock();
+    job.tree = std::move(tree);
+    job.state = Job::State::kRead;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace tessaro
