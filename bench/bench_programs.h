@@ -69,7 +69,8 @@ class Program {
   bool started() const { return process_.hProcess != nullptr; }
   // The moment just before CreateProcess, on Now()'s clock.
   double startedAt() const { return started_; }
-  // The program's window of windowClass (the first found), or null.
+  // The program's visible window of windowClass, or null; a program may keep
+  // hidden windows of the same class.
   HWND Window() const {
     struct Search {
       DWORD id;
@@ -83,7 +84,7 @@ class Program {
           GetWindowThreadProcessId(window, &owner);
           wchar_t cls[64] = {};
           GetClassNameW(window, cls, 64);
-          if (owner != s.id || wcscmp(cls, s.cls) != 0) return TRUE;
+          if (owner != s.id || wcscmp(cls, s.cls) != 0 || !IsWindowVisible(window)) return TRUE;
           s.found = window;
           return FALSE;
         },

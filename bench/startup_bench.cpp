@@ -61,7 +61,7 @@ double TimeFirstPaint(const std::wstring& exe, const Watch& watch, COLORREF desk
           if (!watch.atStub) {
             const HWND window = program.Window();
             RECT r;
-            if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &r)) return false;
+            if (!window || !GetWindowRect(window, &r)) return false;
             at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
           }
           return ScreenPixel(at) != desktop;

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cwchar>
+#include <optional>
 
 #include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/program_dir.h"
@@ -39,7 +40,12 @@ bool AboutRequested() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace tessaro;
-  OleSession ole;
+  // OLE serves the folder browser and the shell's opening of files and web
+  // pages. The window shows and paints first; the about box alone needs it
+  // from the start.
+  const bool aboutRequested = AboutRequested();
+  std::optional<OleSession> ole;
+  if (aboutRequested) ole.emplace();
   Win32Ui ui(kTitle);
   Win32ShellPlatform shellPlatform;
   Shell shell(shellPlatform, ui.dialogs(), kTitle);
@@ -65,7 +71,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       .fileSearch = fileSearch,
       .windowOf = windowOf,
       .programDir = RunningProgramDir(),
-      .aboutRequested = AboutRequested(),
+      .aboutRequested = aboutRequested,
       .showAbout =
           [&about](const std::string& productName, const std::string& version) {
             about.ProdName.Text = productName;
@@ -75,6 +81,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   });
   if (config.terminated()) return 0;
   config.form().set_visible(true);
+  config.form().Repaint();
+  if (!ole) ole.emplace();
   ui.application().Run(config.form());
   return 0;
 }

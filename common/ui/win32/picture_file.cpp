@@ -44,13 +44,15 @@ std::uint32_t OverWhite(std::uint32_t bgra) {
 }  // namespace
 
 DecodedPicture DecodePictureFile(const std::string& path) {
+  // No file, no decoder: starting it costs more than the rest of a start-up.
+  const std::wstring widePath = ToWide(path);
+  if (path.empty() || GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
   const ComScope com;
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
                               reinterpret_cast<void**>(factory.GetAddressOf())))) {
     return {};
   }
-  const std::wstring widePath = ToWide(path);
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
   ComPtr<IWICFormatConverter> converter;
