@@ -10,6 +10,8 @@
 //                                          from the control itself (an edit keeps its own text)
 //   winprobe close CLASS TITLE             post WM_CLOSE
 //   winprobe menu SECONDS                  wait for a popup menu (#32768) and print its rect
+//   winprobe tip SECONDS                   wait for a shown tooltip of any program and print its
+//                                          text, asked from the tooltip itself
 //   winprobe keys CLASS TITLE VK...        post key downs/ups (hex virtual keys) to the window
 //   winprobe taskbar CLASS TITLE           "button" if the window gets a taskbar button, else
 //                                          "none", then why: visible, owner visible, ex styles
@@ -20,6 +22,8 @@
 // CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
 
 #include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +104,38 @@ bool PrintControlText(HWND window, const wchar_t* cls) {
   return true;
 }
 
+// A shown tooltip answers WM_GETTEXT with the text it shows, whichever
+// program owns it (the notification area's tips belong to the desktop's).
+BOOL CALLBACK FindShownTip(HWND window, LPARAM param) {
+  wchar_t cls[256] = {};
+  GetClassNameW(window, cls, 256);
+  if (!IsWindowVisible(window) || std::wcscmp(cls, TOOLTIPS_CLASSW) != 0) return TRUE;
+  auto* text = reinterpret_cast<std::wstring*>(param);
+  wchar_t buffer[512] = {};
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000,
+                           &copied) ||
+      copied == 0) {
+    return TRUE;
+  }
+  *text = buffer;
+  return FALSE;
+}
+
+bool PrintShownTip(double seconds) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  for (;;) {
+    std::wstring text;
+    EnumWindows(FindShownTip, reinterpret_cast<LPARAM>(&text));
+    if (!text.empty()) {
+      std::printf("%s\n", Utf8(text.c_str()).c_str());
+      return true;
+    }
+    if (static_cast<LONG>(GetTickCount() - end) >= 0) return false;
+    Sleep(50);
+  }
+}
+
 // A visible top-level window gets a taskbar button when it is unowned or has
 // WS_EX_APPWINDOW; a tool window without WS_EX_APPWINDOW gets none.
 void PrintTaskbarButton(HWND window) {
@@ -134,7 +170,7 @@ bool SetClipboardText(const wchar_t* arg) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: winprobe wait|gone|rect|children|text|close|menu|keys|taskbar|topmost|clip ...\n");
+               "usage: winprobe wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|clip ...\n");
   return 2;
 }
 
@@ -152,6 +188,7 @@ int wmain(int argc, wchar_t** argv) {
     PrintRect(r);
     return 0;
   }
+  if (command == L"tip") return PrintShownTip(_wtof(argv[2])) ? 0 : 1;
   if (argc < 4) return Usage();
   const wchar_t* cls = argv[2];
   const wchar_t* title = argv[3];
