@@ -52,11 +52,22 @@ endfunction()
 tessaro_program(tessaro ${CMAKE_SOURCE_DIR}/panel/win32/main.cpp ${CMAKE_SOURCE_DIR}/res/tessaro.rc tessaro_panel_win32)
 tessaro_program(config ${CMAKE_SOURCE_DIR}/config/win32/main.cpp ${CMAKE_SOURCE_DIR}/res/config.rc tessaro_config_win32)
 
-# The language packs and the help page sit beside the programs.
+# The language packs and the help page sit beside the programs. The page's
+# pictures go along when there are any; a picture added later is picked up at
+# the next build.
+file(GLOB HELP_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/images/*.png)
+set(HELP_IMAGES_COPY "")
+if(HELP_IMAGES)
+  set(HELP_IMAGES_COPY
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${DIST_DIR}/HELP/images
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HELP_IMAGES} ${DIST_DIR}/HELP/images/)
+endif()
 add_custom_target(dist_files ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${DIST_DIR}/HELP
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng ${CMAKE_SOURCE_DIR}/lang/cf_eng.lng ${DIST_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng ${CMAKE_SOURCE_DIR}/lang/cf_eng.lng
+          ${CMAKE_SOURCE_DIR}/lang/ts_deu.lng ${CMAKE_SOURCE_DIR}/lang/cf_deu.lng ${DIST_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/help/tessaro.htm ${DIST_DIR}/HELP/
+  ${HELP_IMAGES_COPY}
   VERBATIM)
 
 option(TESSARO_WINE_TESTS "Build the tests that run under Wine" OFF)
