@@ -9,8 +9,9 @@
 // and the 10,000-entry menu built, the panel's CPU time while it sits
 // collapsed and open, and its private memory against a bare window's.
 //
-//   folder_click_bench.exe DIST_DIR   (tessaro.exe from DIST_DIR,
-//                                      bare_window_target.exe from beside this program)
+//   folder_click_bench.exe DIST_DIR [idle]   (tessaro.exe from DIST_DIR,
+//                                             bare_window_target.exe from beside this program;
+//                                             "idle" measures idle CPU and memory only)
 
 #include <windows.h>
 
@@ -231,7 +232,7 @@ bool IdleAndMemory(const std::wstring& exe, const std::wstring& bareExe, const s
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: folder_click_bench DIST_DIR\n");
+    std::fprintf(stderr, "usage: folder_click_bench DIST_DIR [idle]\n");
     return 2;
   }
   const std::wstring exe = DistFolder(argv[1]) + L"tessaro.exe";
@@ -241,12 +242,13 @@ int wmain(int argc, wchar_t** argv) {
   CreateDirectoryW(root.c_str(), nullptr);
   const std::wstring small = root + L"\\Tree 10k";
   const std::wstring large = root + L"\\Tree 50k";
+  const bool idleOnly = argc > 2 && wcscmp(argv[2], L"idle") == 0;
   MakeTree(small, 10);
-  MakeTree(large, 50);
+  if (!idleOnly) MakeTree(large, 50);
   const long smallEntries = RawWalk(small);  // also warms the caches
-  const long largeEntries = RawWalk(large);
+  const long largeEntries = idleOnly ? 0 : RawWalk(large);
 
-  const bool ok = CompareClicks(exe, small, smallEntries) && CompareClicks(exe, large, largeEntries) &&
+  const bool ok = (idleOnly || (CompareClicks(exe, small, smallEntries) && CompareClicks(exe, large, largeEntries))) &&
                   IdleAndMemory(exe, OwnFolder() + L"bare_window_target.exe", small);
   if (!ok) std::printf("stopped: the panel did not start, open or show its menu\n");
 

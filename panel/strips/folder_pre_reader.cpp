@@ -24,7 +24,9 @@ void FolderPreReader::Add(const std::string& folder) {
     const std::lock_guard lock(mutex_);
     jobs_.push_back({folder, std::move(watch), Job::State::kQueued, FolderTree()});
   }
-  changed_.notify_all();
+}
+
+void FolderPreReader::Start() {
   if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
 }
 
@@ -43,17 +45,16 @@ std::optional<FolderTree> FolderPreReader::Take(const std::string& folder) {
   return tree;
 }
 
-// Reads the queued folders in order. Take waits while a job is being read,
-// so that job stays in place during the read.
+// Reads the queued folders in order and ends with the last, so an idle panel
+// keeps no thread. Take waits while a job is being read, so that job stays in
+// place during the read.
 void FolderPreReader::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] {
-      return stop_ || std::any_of(jobs_.begin(), jobs_.end(),
-                                  [](const Job& j) { return j.state == Job::State::kQueued; });
-    });
-    if (stop_) return;
-    Job& job = *std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.state == Job::State::kQueued; });
+    const auto next =
+        std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.state == Job::State::kQueued; });
+    if (stop_ || next == jobs_.end()) return;
+    Job& job = *next;
     job.state = Job::State::kReading;
     const std::string folder = job.folder;
     lock.unlock();

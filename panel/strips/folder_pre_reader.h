@@ -29,8 +29,10 @@ class FolderPreReader {
   FolderPreReader(const FolderPreReader&) = delete;
   FolderPreReader& operator=(const FolderPreReader&) = delete;
 
-  // Queues folder (a path ending in "\"); the thread starts with the first.
+  // Queues folder (a path ending in "\"); Start reads what is queued then.
   void Add(const std::string& folder);
+  // Starts the thread that reads the queued folders and ends after the last.
+  void Start();
   // The tree of a queued folder, once, if nothing below it changed since it
   // was queued; waits for a read in progress. Nothing when the folder was not
   // queued, its read had not begun yet (it is dropped: the caller reads it at

@@ -76,6 +76,7 @@ void TMenuButList::PreReadFolders() {
     const auto& folder = static_cast<const TMenuBut&>(*node);
     if (!folder.Path.empty() && !folder.MenuBuilt && !IsFloppy(folder)) preReader_->Add(folder.Path);
   }
+  preReader_->Start();
 }
 
 bool TMenuButList::IsFloppy(const TMenuBut& node) const {
