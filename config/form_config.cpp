@@ -94,16 +94,6 @@ void TFormConfig::MakeControls() {
   notebook_.AddPage("Icons", *PageIcons);
   notebook_.AddPage("Clipboard", *PageClipboard);
   appearance = std::make_unique<AppearancePage>(ui_, *PageAppearance, state_);
-  const EditorEnv editors{.ui = ui_,
-                          .window = *form_,
-                          .lang = lang_,
-                          .state = state_,
-                          .owner = platform_.windowOf ? platform_.windowOf(*form_) : 0,
-                          .folderBrowser = platform_.folderBrowser,
-                          .fileSearch = platform_.fileSearch};
-  folders = std::make_unique<FoldersPage>(editors, *PageFolders);
-  icons = std::make_unique<IconsPage>(editors, *PageIcons);
-  clipboard = std::make_unique<ClipboardPage>(ui_, *PageClipboard, state_);
 
   Panel2 = ui_.CreateForm({.caption = "",
                            .left = 80,
@@ -120,7 +110,9 @@ void TFormConfig::MakeControls() {
   LoadGlyph(ui_, *SpeedButClose, "CLOSE");
   SpeedButClose->set_on_click([this](Control&) { SpeedButCloseClick(); });
   // A folder scan running when the window closes ends with it.
-  form_->set_on_close([this](Form&) { icons->StopScan(); });
+  form_->set_on_close([this](Form&) {
+    if (icons) icons->StopScan();
+  });
 }
 
 // Start-up, in this order.
@@ -128,7 +120,8 @@ void TFormConfig::FormCreate() {
   // 1 and 2: the program folder, the about box's version, the language pack.
   aboutVersion_ = TESSARO_VERSION;
   SetUpLanguage();
-  if (lang_.LoadLanguage() != TLang::kLoaded) {
+  langLoaded_ = lang_.LoadLanguage() == TLang::kLoaded;
+  if (!langLoaded_) {
     ui_.dialogs().MessageBox("Error in language pack", kBuiltInCaption, BoxIcon::Information, BoxButtons::Ok);
   } else {
     ApplyCaptions();
@@ -153,9 +146,7 @@ void TFormConfig::FormCreate() {
   // 8 to 12.
   appearance->DrawBackgroundPreview();
   appearance->Fill();
-  folders->Fill();
-  icons->Fill();
-  clipboard->Fill();
+  if (!platform_.pagesAfterShow) CompletePages();
   // 13.
   state_.lastFolderDir = "C:\\";
   notebook_.ShowPage("Appearance");
@@ -185,9 +176,32 @@ void TFormConfig::ApplyCaptions() {
   SpeedButApply->set_caption(lang_.CaptionText(11));
   SpeedButClose->set_caption(lang_.CaptionText(12));
   appearance->ApplyCaptions(lang_);
-  folders->ApplyCaptions(lang_);
-  icons->ApplyCaptions(lang_);
-  clipboard->ApplyCaptions(lang_);
+}
+
+void TFormConfig::CompletePages() {
+  if (folders) return;
+  const EditorEnv editors{.ui = ui_,
+                          .window = *form_,
+                          .lang = lang_,
+                          .state = state_,
+                          .owner = platform_.windowOf ? platform_.windowOf(*form_) : 0,
+                          .folderBrowser = platform_.folderBrowser,
+                          .fileSearch = platform_.fileSearch};
+  folders = std::make_unique<FoldersPage>(editors, *PageFolders);
+  icons = std::make_unique<IconsPage>(editors, *PageIcons);
+  clipboard = std::make_unique<ClipboardPage>(ui_, *PageClipboard, state_);
+  if (langLoaded_) {
+    folders->ApplyCaptions(lang_);
+    icons->ApplyCaptions(lang_);
+    clipboard->ApplyCaptions(lang_);
+  }
+  // Filling raises the controls' click handlers as a user's clicks would;
+  // none of that counts as an edit.
+  const bool needRefresh = state_.needRefresh;
+  folders->Fill();
+  icons->Fill();
+  clipboard->Fill();
+  state_.needRefresh = needRefresh;
 }
 
 // Each read stops at a failing value with the store's error box; start-up
@@ -200,6 +214,7 @@ void TFormConfig::ReadStore() {
 }
 
 void TFormConfig::SBPagesClick(Control& sender) {
+  CompletePages();
   if (&sender == SBAppear.get()) {
     notebook_.ShowPage("Appearance");
   } else if (&sender == SBMenus.get()) {
@@ -216,6 +231,7 @@ void TFormConfig::SBAboutClick() {
 }
 
 void TFormConfig::SpeedButApplyClick() {
+  CompletePages();
   PanelSettings& s = state_.settings;
   appearance->CopyTo(s);
   folders->CopyTo(s, state_.lists);

@@ -5,7 +5,9 @@
 // reaches the store before Apply, except NeedRefresh = false at start-up.
 //
 // Construction makes the window and its controls and runs FormCreate; the
-// window shows when main runs the message loop (unless terminated()).
+// window shows when main runs the message loop (unless terminated()). With
+// pagesAfterShow, three pages wait for CompletePages, which a page button or
+// Apply also calls.
 
 #include <functional>
 #include <memory>
@@ -40,6 +42,9 @@ struct ConfigPlatform {
   std::string programDir;
   // The first argument was exactly "/about".
   bool aboutRequested = false;
+  // The Folders, Icons and Clipboard pages are made by CompletePages once the
+  // window shows, instead of at construction, so the window paints sooner.
+  bool pagesAfterShow = false;
   // Shows the about box with the product name and version the window hands
   // in, and returns when it is closed.
   std::function<void(const std::string& productName, const std::string& version)> showAbout;
@@ -61,6 +66,8 @@ class TFormConfig {
   ConfigState& state() { return state_; }
   const TLang& lang() const { return lang_; }
   Notebook& notebook() { return notebook_; }
+  // Makes, labels and fills the Folders, Icons and Clipboard pages unless made.
+  void CompletePages();
 
   // Handlers.
   void SBPagesClick(Control& sender);
@@ -104,6 +111,7 @@ class TFormConfig {
   ConfigState state_;
   Notebook notebook_;
   bool terminated_ = false;
+  bool langLoaded_ = false;
   // What the about box names.
   std::string aboutProductName_;
   std::string aboutVersion_;

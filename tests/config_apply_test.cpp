@@ -60,6 +60,34 @@ TEST(ConfigApply, WithoutChangesWritesBackWhatWasRead) {
   EXPECT_EQ(world.tree.Text("", "ProgramDir"), world.programDir);
 }
 
+// As config.exe starts the window, the Folders, Icons and Clipboard pages
+// are made once it shows; a page button or Apply before that makes them
+// first, so Apply still writes back exactly what was read.
+TEST(ConfigApply, PagesMadeAfterShowAreMadeBeforeTheyAreNeeded) {
+  for (const bool byPageButton : {false, true}) {
+    ConfigWorld world;
+    world.pagesAfterShow = true;
+    FillStore(world.tree);
+    const PanelSettings before = Stored(world.tree);
+    const StoredLists listsBefore = StoredListsOf(world.tree);
+    TFormConfig& config = world.Start();
+    EXPECT_EQ(config.folders, nullptr);
+    EXPECT_EQ(config.icons, nullptr);
+    EXPECT_EQ(config.clipboard, nullptr);
+    if (byPageButton) {
+      config.SBPagesClick(*config.SBIcons);
+      ASSERT_NE(config.icons, nullptr);
+      EXPECT_EQ(config.notebook().active_page(), "Icons");
+    }
+    config.SpeedButApplyClick();
+    ASSERT_NE(config.folders, nullptr);
+    EXPECT_EQ(config.clipboard->Label2->caption(), config.lang().CaptionText(61)) << "labelled from the pack";
+    EXPECT_EQ(Stored(world.tree), before);
+    EXPECT_EQ(StoredListsOf(world.tree), listsBefore);
+    EXPECT_EQ(world.tree.Text("", "NeedRefresh"), "0") << "making the pages is no edit";
+  }
+}
+
 // Which edits set the refresh flag, each alone in a fresh run, seen in the
 // NeedRefresh that Apply writes.
 TEST(ConfigApply, RefreshFlagPerEdit) {

@@ -72,6 +72,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       .windowOf = windowOf,
       .programDir = RunningProgramDir(),
       .aboutRequested = aboutRequested,
+      .pagesAfterShow = true,
       .showAbout =
           [&about](const std::string& productName, const std::string& version) {
             about.ProdName.Text = productName;
@@ -82,6 +83,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (config.terminated()) return 0;
   config.form().set_visible(true);
   config.form().Repaint();
+  config.CompletePages();
   if (!ole) ole.emplace();
   ui.application().Run(config.form());
   return 0;

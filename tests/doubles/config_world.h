@@ -34,6 +34,7 @@ struct ConfigWorld {
         .windowOf = [](const Form&) { return ShellWindow{0x1234}; },
         .programDir = programDir,
         .aboutRequested = aboutRequested,
+        .pagesAfterShow = pagesAfterShow,
         .showAbout = [this](
                          const std::string& productName,
                          const std::string& version) { aboutShown.push_back(productName + " " + version); },
@@ -50,6 +51,8 @@ struct ConfigWorld {
   FsFileSearch fileSearch;
   // The folder of cf_eng.lng.
   std::string programDir = TESSARO_SOURCE_DIR "/lang/";
+  // As config.exe starts it: three pages wait for CompletePages.
+  bool pagesAfterShow = false;
   // "product version" for each about box shown.
   std::vector<std::string> aboutShown;
   std::unique_ptr<TFormConfig> config;
