@@ -253,21 +253,36 @@ TEST_F(FolderStripTest, BackgroundReadsServeTheFirstClickWhileTheFolderIsUnchang
   EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("disk.txt"));
 }
 
-// A rebuild drops the reads in progress; a click before a folder's read has
-// begun reads it at once.
-TEST_F(FolderStripTest, ClearEndsBackgroundReadsAndAnUnstartedReadIsDoneAtTheClick) {
+// A rebuild drops the reads in progress and starts none: the first clicks
+// after it read at once. A click before a folder's read has begun reads it at
+// once too, and two buttons on one folder share one background read.
+TEST_F(FolderStripTest, ClearEndsBackgroundReadsAndLaterClicksReadAtOnce) {
   for (int i = 0; i < 200; ++i) dir.File("Sub" + std::to_string(i) + "/f.txt");
   NoShellFolders();
-  strip.Names = {"Big", "Small"};
   FolderTempTree small;
   small.File("s.txt");
-  strip.Paths = {dir.Root(), small.Root()};
+  const auto listed = [&](const std::string& folder) {
+    const auto all = lister.Listed();
+    return std::count(all.begin(), all.end(), folder);
+  };
+  strip.Names = {"Big", "Small", "Big again"};
+  strip.Paths = {dir.Root(), small.Root(), dir.Root()};
   strip.AddShellFolders();
   strip.PreReadFolders();
   Click(1);
   EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("s.txt"));
   strip.Clear();  // does not wait for the rest of the big tree
   EXPECT_EQ(strip.First(), nullptr);
+  EXPECT_LE(listed(dir.Root()), 1) << "one read for both buttons on the big folder";
+
+  strip.Names = {"Big", "Small", "Big again"};
+  strip.Paths = {dir.Root(), small.Root(), dir.Root()};
+  strip.AddShellFolders();
+  strip.PreReadFolders();
+  const auto smallReads = listed(small.Root());
+  Click(1);
+  EXPECT_EQ(listed(small.Root()), smallReads + 1) << "read at the click";
+  EXPECT_THAT(ShownEntries(*f.ui.popups.back().menu), ElementsAre("s.txt"));
 }
 
 TEST_F(FolderStripTest, FloppyMenusAreReadAtEveryClickOthersOnce) {

@@ -18,12 +18,11 @@ FolderPreReader::~FolderPreReader() {
 }
 
 void FolderPreReader::Add(const std::string& folder) {
+  const std::lock_guard lock(mutex_);
+  // Buttons on the same folder share one read; the first click takes it.
+  if (std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.folder == folder; })) return;
   // Watching starts before the read, so a change during the read counts too.
-  auto watch = lister_.Watch(folder);
-  {
-    const std::lock_guard lock(mutex_);
-    jobs_.push_back({folder, std::move(watch), Job::State::kQueued, FolderTree()});
-  }
+  jobs_.push_back({folder, lister_.Watch(folder), Job::State::kQueued, FolderTree()});
 }
 
 void FolderPreReader::Start() {

@@ -29,7 +29,8 @@ class FolderPreReader {
   FolderPreReader(const FolderPreReader&) = delete;
   FolderPreReader& operator=(const FolderPreReader&) = delete;
 
-  // Queues folder (a path ending in "\"); Start reads what is queued then.
+  // Queues folder (a path ending in "\") unless queued; Start reads what is
+  // queued then.
   void Add(const std::string& folder);
   // Starts the thread that reads the queued folders and ends after the last.
   void Start();

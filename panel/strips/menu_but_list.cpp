@@ -71,6 +71,10 @@ TMenuBut& TMenuButList::AddFolderButton(const std::string& caption, const std::s
 }
 
 void TMenuButList::PreReadFolders() {
+  // Once, after start-up: a rebuild ends what was not taken, and the first
+  // clicks after it read at once, so rebuilds never pile up reads.
+  if (preReadStarted_) return;
+  preReadStarted_ = true;
   preReader_ = std::make_unique<FolderPreReader>(lister_, collation_);
   for (TFlatBut* node = First(); node; node = node->Next()) {
     const auto& folder = static_cast<const TMenuBut&>(*node);

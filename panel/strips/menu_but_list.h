@@ -3,9 +3,9 @@
 // buttons. It starts with the floppy drives and the shell folders switched on
 // in the settings, then the user folders held in Names and Paths. A left click
 // opens the folder's cascading menu, read from disk at the first click only
-// (the floppy drives at every click). Once the buttons are made, their folders
-// are read in the background, and the first click takes that read unless the
-// folder has changed since.
+// (the floppy drives at every click). Once the buttons are first made, their
+// folders are read in the background, and the first click takes that read
+// unless the folder has changed since.
 
 #include <memory>
 #include <string>
@@ -44,7 +44,8 @@ class TMenuButList : public TFlatButList {
   // (a shell folder the registry does not name: its menu opens nothing).
   TMenuBut& AddFolderButton(const std::string& caption, const std::string& directory, bool isShellFolder);
   // Starts reading every button's folder in the background (not the floppy
-  // drives, and not a folder whose menu is built), for their first clicks.
+  // drives, and not a folder whose menu is built), for their first clicks;
+  // only the first call does.
   void PreReadFolders();
   // Applies the menu font again and sizes and places every button anew.
   void LayoutFolderButtons();
@@ -64,6 +65,7 @@ class TMenuButList : public TFlatButList {
   const NameCollation& collation_;
   std::unique_ptr<Bitmap> folderBitmap_;  // "Folder"
   std::unique_ptr<FolderPreReader> preReader_;
+  bool preReadStarted_ = false;
 };
 
 }  // namespace tessaro
