@@ -9,11 +9,7 @@ FolderPreReader::FolderPreReader(FolderLister& lister, const NameCollation& coll
     : lister_(lister), collation_(collation) {}
 
 FolderPreReader::~FolderPreReader() {
-  {
-    const std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  changed_.notify_all();
+  stop_ = true;
   if (thread_.joinable()) thread_.join();
 }
 
