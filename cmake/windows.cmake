@@ -31,6 +31,11 @@ tessaro_library(tessaro_config_win32 "${CONFIG_WIN32_SRC}" tessaro_config tessar
 # files name their icons, bitmaps and manifests plainly.
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/res -I${CMAKE_SOURCE_DIR}")
 enable_language(RC)
+# windres reports no dependencies: a changed picture or manifest rebuilds both resource scripts.
+file(GLOB RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.bmp ${CMAKE_SOURCE_DIR}/res/*.ico
+     ${CMAKE_SOURCE_DIR}/res/*.manifest ${CMAKE_SOURCE_DIR}/res/*.h ${CMAKE_SOURCE_DIR}/res/version.rc)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/res/tessaro.rc ${CMAKE_SOURCE_DIR}/res/config.rc
+                            PROPERTIES OBJECT_DEPENDS "${RESOURCE_FILES}")
 
 # Each program is linked with its debug information into programs/ of the
 # build tree; that information is kept there as NAME.debug for crash analysis.

@@ -40,6 +40,7 @@ TFormMain::TFormMain(PanelPlatform platform)
   form_->set_on_mouse_up([this](Control&, MouseButton button, ShiftState, int, int) { FormMouseUp(button); });
   form_->set_on_mouse_move([this](Form&, ShiftState, int, int) { FormMouseMove(); });
   form_->set_on_close([this](Form&) { FormClose(); });
+  form_->set_on_dpi_changed([this](Form&) { DpiChanged(); });
   SetMenuHandlers();
   SetUpTrayIcon();
   FileDrag1.SetOnDrop([this](TFileDrag& drag) { FileDrag1Drop(drag); });
@@ -72,6 +73,7 @@ void TFormMain::IconTrClick() {
 void TFormMain::FormCreate() {
   // The folder link picture comes first: the strips draw with it. (The folder
   // strip keeps its own "Folder" picture for its menus.)
+  ApplyDpi(ui_.screen().Dpi());
   folder1Bitmap_ = ui_.LoadBitmapResource("Folder1");
   backgroundPicture_ = ui_.CreateBitmap();
   strips_ = platform_.makeStrips(StripContext{*this, ui_, shell_, Lang1, platform_.registry, settings_,
@@ -102,17 +104,37 @@ void TFormMain::SetUpLang() {
   IconTr_.SetToolTip("Tessaro: " + Lang1.CaptionText(18));
 }
 
-// The client height of a panel without link rows, in 8 bits as stored.
-std::uint8_t TFormMain::BasePanelHeight() const {
-  return static_cast<std::uint8_t>(settings_.sbIconSize + metrics_.MenuButHeight + 7);
+// The client height of a panel without link rows, wrapping round in 8 bits
+// as the stored height does (at 96 DPI; in proportion at other DPIs).
+int TFormMain::BasePanelHeight() const {
+  const DpiScale& scale = metrics_.Scale;
+  return (metrics_.sbIconSize + metrics_.MenuButHeight + scale(7)) % scale(256);
 }
 
-// The settings the strips read through the shared metrics.
+// The panel is laid out for a screen of this DPI; the designed defaults that
+// no button has measured yet are scaled with it.
+void TFormMain::ApplyDpi(int dpi) {
+  const StripMetrics designed;
+  metrics_.Scale = DpiScale(dpi);
+  metrics_.MenuButHeight = metrics_.Scale(designed.MenuButHeight);
+  metrics_.LinkAreaLeft = metrics_.Scale(designed.LinkAreaLeft);
+}
+
+// The primary screen, where the panel docks, changed its scale: the panel is
+// built anew at the new size, open or collapsed as it was.
+void TFormMain::DpiChanged() {
+  ApplyDpi(ui_.screen().Dpi());
+  BuildPanel();
+}
+
+// The settings the strips read through the shared metrics; the stored sizes
+// are 96-DPI pixels.
 void TFormMain::ApplyStoredSettings() {
-  metrics_.sbIconSize = settings_.sbIconSize;
-  metrics_.GroupButWidth = settings_.GroupButWidth;
+  const DpiScale& scale = metrics_.Scale;
+  metrics_.sbIconSize = scale(settings_.sbIconSize);
+  metrics_.GroupButWidth = scale(settings_.GroupButWidth);
   metrics_.FixedMenuButWidth = settings_.FixedMenuButWidth;
-  metrics_.MenuButWidth = settings_.MenuButWidth;
+  metrics_.MenuButWidth = scale(settings_.MenuButWidth);
 }
 
 // A command whose dialog returned to a closed panel must not bring it back.
@@ -132,7 +154,7 @@ void TFormMain::BuildPanel() {
   workArea_ = GetWorkArea(ui_.screen());
   form_->set_left(workArea_.left);
   metrics_.FullWidth = workArea_.right - workArea_.left;
-  form_->set_width(hidden_ ? kCollapsedWidth : metrics_.FullWidth);
+  form_->set_width(hidden_ ? CollapsedWidth() : metrics_.FullWidth);
 
   menu_.miAutohide.set_checked(settings_.AutoHidePanel);
   menu_.MenuItemOnTop.set_checked(settings_.OnTop);
@@ -143,7 +165,7 @@ void TFormMain::BuildPanel() {
   form_->set_top(settings_.PanelTop ? workArea_.top : workArea_.bottom - form_->height());
   notes_->BuildClipboardHeader();
   // At start-up the stub shows as soon as its place is known: the buttons
-  // made next lie beyond its 10 pixels until it opens.
+  // made next lie beyond its stub until it opens.
   if (!form_->visible()) {
     form_->set_visible(true);
     form_->Repaint();

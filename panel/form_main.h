@@ -26,6 +26,7 @@ namespace tessaro {
 
 class TFormMain : public PanelHost {
  public:
+  // The stub's width and the slide's step, in 96-DPI pixels.
   static constexpr int kCollapsedWidth = 10;
   static constexpr int kSlideStep = 100;
 
@@ -43,8 +44,9 @@ class TFormMain : public PanelHost {
   void ShowItemProperties(const std::string& path) override;
   void TellButtonLimit() override;
 
-  // Collapses to the stub or expands to FullWidth in 100-pixel steps.
+  // Collapses to the stub or expands to FullWidth in 100-pixel steps (scaled).
   void Slide(bool expand);
+  int CollapsedWidth() const { return metrics_.Scale(kCollapsedWidth); }
 
   Form& form() { return *form_; }
   PanelMenu& menu() { return menu_; }
@@ -71,7 +73,9 @@ class TFormMain : public PanelHost {
   void LoadStripLists();
   // The panel's full save, unless the last list load failed; answers whether it saved.
   bool SaveLoadedLists();
-  std::uint8_t BasePanelHeight() const;
+  int BasePanelHeight() const;
+  void ApplyDpi(int dpi);
+  void DpiChanged();
   void LoadBackground();
   void FormPaint(Canvas& canvas);
   void FormClose();

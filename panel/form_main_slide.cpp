@@ -14,17 +14,19 @@ namespace tessaro {
 void TFormMain::Slide(bool expand) {
   sliding_ = true;
   int w = form_->width();
+  const int step = metrics_.Scale(kSlideStep);
+  const int collapsed = CollapsedWidth();
   if (expand) {
     while (w < metrics_.FullWidth) {
-      w += kSlideStep;
+      w += step;
       form_->set_width(std::min(w, metrics_.FullWidth));
       form_->Repaint();
     }
     hidden_ = false;
   } else {
-    while (w > kCollapsedWidth) {
-      w -= kSlideStep;
-      form_->set_width(std::max(w, kCollapsedWidth));
+    while (w > collapsed) {
+      w -= step;
+      form_->set_width(std::max(w, collapsed));
       form_->Repaint();
     }
     hidden_ = true;

@@ -16,6 +16,8 @@ appearance.bmp, folders.bmp, icons.bmp, clipboard.bmp
                          transparent colour).
 apply.bmp, close.bmp     16 x 16 pictures of its Apply and Close buttons, over
                          the window's green.
+NAME_2x.bmp              each of the configuration window's pictures drawn at
+                         double size, for screens above 96 DPI.
 
 Pure Python: the shapes are drawn with 4 x 4 supersampling into RGBA
 pixels, and the files are assembled byte by byte.
@@ -407,6 +409,18 @@ def main():
         "apply.bmp": bmp_bytes(over(check_picture(16), WINDOW_GREEN)),
         "close.bmp": bmp_bytes(over(cross_picture(16), WINDOW_GREEN)),
     }
+    # The same pictures drawn at double size, for screens above 96 DPI.
+    doubled = {
+        "appearance": (program_icon, 32, BAR_GREY),
+        "folders": (folder_picture, 32, BAR_GREY),
+        "icons": (tiles_picture, 32, BAR_GREY),
+        "clipboard": (clipboard_picture, 32, BAR_GREY),
+        "about": (about_picture, 16, BAR_GREY),
+        "apply": (check_picture, 16, WINDOW_GREEN),
+        "close": (cross_picture, 16, WINDOW_GREEN),
+    }
+    for name, (draw, size, background) in doubled.items():
+        outputs[name + "_2x.bmp"] = bmp_bytes(over(draw(2 * size), background))
     for name, data in outputs.items():
         with open(os.path.join(HERE, name), "wb") as f:
             f.write(data)

@@ -170,6 +170,29 @@ TEST_F(FolderStripTest, ButtonsAreSizedAndPlacedInARow) {
   EXPECT_EQ(Nodes()[0]->Button->font().size, 12);
 }
 
+// The widest width so far is kept in 96-DPI pixels: it becomes the stored
+// MenuButWidth when the store has none.
+TEST_F(FolderStripTest, At144DpiGapsAreScaledAndTheWidestWidthIsKeptUnscaled) {
+  NoShellFolders();
+  strip.Names = {"ab", "abcdefgh"};
+  strip.Paths = {"C:\\1", "C:\\2"};
+  f.metrics.Scale = DpiScale(144);
+  f.metrics.LinkAreaLeft = 90;
+  f.metrics.FixedMenuButWidth = false;
+  f.metrics.MaxMenuButWidth = 0;
+  f.settings.MenuFont.Size = 8;
+  f.settings.MenuFont.Bold = false;
+  strip.AddShellFolders();
+  const std::vector<TMenuBut*> nodes = Nodes();
+  ASSERT_EQ(nodes.size(), 2u);
+  const Rect expected[] = {{90, 2, 111, 18}, {116, 2, 173, 18}};  // text + 9 wide, 5 apart, 13 + 3 high
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const FlatButton& b = *nodes[i]->Button;
+    EXPECT_EQ((Rect{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()}), expected[i]) << i;
+  }
+  EXPECT_EQ(f.metrics.MaxMenuButWidth, 38);  // 57 at 144 DPI
+}
+
 TEST_F(FolderStripTest, ClickBuildsTheMenuOnceAndPopsItUpAtTheCursor) {
   dir.File("one.txt");
   dir.File("Sub/two.txt");

@@ -195,6 +195,24 @@ TEST(PanelBuildTest, AStoreWithoutMenuButWidthTakesTheWidestMeasuredSoFar) {
   EXPECT_EQ(f.panel->metrics().MenuButWidth, 70);
 }
 
+// Stored sizes are 96-DPI pixels: scaled for use, kept as they are in the settings.
+TEST(PanelBuildTest, At144DpiStoredSizesAreScaledForUseAndStoredUnscaled) {
+  PanelFixture f;
+  f.ui.screen_.dpi = 144;
+  f.tree.SetText("Appearance", "GroupButWidth", "100");
+  f.tree.SetText("Appearance", "sbIconSize", "32");
+  f.Start();
+  EXPECT_EQ(f.panel->metrics().GroupButWidth, 150);
+  EXPECT_EQ(f.panel->metrics().sbIconSize, 48);
+  EXPECT_EQ(f.panel->metrics().MenuButWidth, 90);
+  f.strips->context.metrics.MaxMenuButWidth = 93;  // as a folder strip keeps it: 140 on this screen
+  f.panel->BuildPanel();
+  EXPECT_EQ(f.panel->settings().MenuButWidth, 93);
+  EXPECT_EQ(f.panel->metrics().MenuButWidth, 140);
+  EXPECT_EQ(f.panel->settings().GroupButWidth, 100);
+  EXPECT_EQ(f.panel->settings().sbIconSize, 32);
+}
+
 TEST(PanelBuildTest, ChecksTheMenuAndStaysOnTopAsStored) {
   for (const bool on : {true, false}) {
     PanelFixture f;

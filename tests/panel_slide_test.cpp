@@ -52,6 +52,39 @@ TEST_F(PanelSlideTest, ExpandsAndCollapsesIn100PixelStepsWithTheLeftEdgeFixed) {
   EXPECT_FALSE(f.panel->Sliding());
 }
 
+// The stub, the steps and the height (icon 24 + folder row 23 + 11) are the
+// 96-DPI sizes scaled by 1.5, rounded.
+TEST_F(PanelSlideTest, At144DpiTheStubAndTheStepsAreScaled) {
+  f.ui.screen_.dpi = 144;
+  f.ui.screen_.taskbar = Rect{0, 738, 1024, 768};
+  Start();
+  EXPECT_EQ(f.FormRect(), (Rect{0, 680, 15, 738}));
+  f.panel->Slide(true);
+  std::vector<int> expanding = Range(165, 915, 150);
+  expanding.push_back(1024);
+  EXPECT_EQ(window->widths, expanding);
+  window->widths.clear();
+  f.panel->Slide(false);
+  std::vector<int> collapsing = Range(874, 124, -150);
+  collapsing.push_back(15);
+  EXPECT_EQ(window->widths, collapsing);
+  EXPECT_EQ(f.FormRect(), (Rect{0, 680, 15, 738}));
+}
+
+TEST_F(PanelSlideTest, ADpiChangeBuildsThePanelAnewAtTheNewSizeOpenOrCollapsedAsItWas) {
+  f.ui.screen_.taskbar = Rect{0, 738, 1024, 768};
+  Start();
+  EXPECT_EQ(f.FormRect(), (Rect{0, 700, 10, 738}));
+  f.ui.screen_.dpi = 144;
+  f.form().RaiseDpiChanged();
+  EXPECT_EQ(f.FormRect(), (Rect{0, 680, 15, 738}));
+  f.panel->Slide(true);
+  f.ui.screen_.dpi = 120;
+  f.form().RaiseDpiChanged();
+  EXPECT_EQ(f.FormRect(), (Rect{0, 690, 1024, 738}));  // 20 + 19 + 9 high
+  EXPECT_FALSE(f.panel->Hidden());
+}
+
 TEST_F(PanelSlideTest, AWidthAtTheTargetMakesNoStepButStillSetsHidden) {
   f.ui.screen_.screen_size = {10, 768};  // FullWidth 10
   Start();

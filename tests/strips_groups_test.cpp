@@ -57,6 +57,21 @@ TEST_F(GroupsTest, GroupsFillColumnsFromTop1AndSetLinkAreaLeft) {
   EXPECT_EQ(world.metrics.LinkAreaLeft, 254);
 }
 
+TEST_F(GroupsTest, At144DpiTheEdgesAndGapsAreScaled) {
+  world.metrics.Scale = DpiScale(144);
+  world.metrics.GroupButWidth = 120;  // 80 scaled by the panel
+  AddGroups(5);  // 13 + 3 high in a 38-pixel panel: two per column
+  const int expected[5][2] = {{15, 2}, {15, 18}, {135, 2}, {135, 18}, {255, 2}};
+  for (int i = 0; i < 5; ++i) {
+    const FlatButton& button = *Group(i).Button;
+    EXPECT_EQ(button.left(), expected[i][0]) << i;
+    EXPECT_EQ(button.top(), expected[i][1]) << i;
+    EXPECT_EQ(button.width(), 120);
+    EXPECT_EQ(button.height(), 16);
+  }
+  EXPECT_EQ(world.metrics.LinkAreaLeft, 381);
+}
+
 TEST_F(GroupsTest, ColumnBreaksWhenTheBottomWouldReachPanelHeight) {
   const struct {
     std::uint8_t panelHeight;

@@ -48,6 +48,29 @@ TEST_F(LinksTest, RowBreaksWhenTheLeftEdgeWouldPassFullWidthMinus20) {
   EXPECT_EQ(nodes[6]->Button->top(), 37);
 }
 
+// On a 144-DPI screen the panel hands the strips scaled metrics (a 24-pixel
+// icon, links from 15, a 23-pixel folder row); the gaps scale with them.
+TEST_F(LinksTest, At144DpiTheButtonsAndGapsAreScaled) {
+  world.metrics.Scale = DpiScale(144);
+  world.metrics.sbIconSize = 24;
+  world.metrics.LinkAreaLeft = 15;
+  world.metrics.MenuButHeight = 23;
+  world.metrics.FullWidth = 100;  // lefts 15 and 47 stay; 79 passes 100 - 30
+  const std::vector<TFlatBut*> nodes = Add(3);
+  const Rect expected[] = {{15, 26, 42, 53}, {47, 26, 74, 53}, {15, 56, 42, 83}};
+  for (int i = 0; i < 3; ++i) {
+    const FlatButton& button = *nodes[i]->Button;
+    EXPECT_EQ((Rect{button.left(), button.top(), button.left() + button.width(), button.top() + button.height()}),
+              expected[i])
+        << i;
+  }
+  EXPECT_EQ(world.metrics.PanelHeight, 86);
+  // A panel can grow to 255 pixels scaled.
+  world.metrics.FullWidth = 40;
+  Add(20);
+  EXPECT_EQ(world.metrics.PanelHeight, 383);
+}
+
 TEST_F(LinksTest, EmptyNameCreatesNothing) {
   EXPECT_EQ(links.AddLink("", "P"), nullptr);
   EXPECT_EQ(links.Count, 0);

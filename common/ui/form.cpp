@@ -84,6 +84,12 @@ void Form::RaiseDrop(const std::vector<std::string>& names) {
   guard().Run([&] { handler(*this, names); });
 }
 
+void Form::RaiseDpiChanged() {
+  if (!onDpiChanged_) return;
+  DpiChangeHandler handler = onDpiChanged_;
+  guard().Run([&] { handler(*this); });
+}
+
 void Form::set_accept_drops(bool accept) {
   acceptDrops_ = accept;
   if (formPeer_) formPeer_->AcceptDrops(accept);

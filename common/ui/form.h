@@ -62,6 +62,9 @@ class Form : public Control {
   using CloseHandler = std::function<void(Form& sender)>;
   // The full names of the files and folders of one drop, in delivery order.
   using DropHandler = std::function<void(Form& sender, const std::vector<std::string>& names)>;
+  // The DPI of the screen the form is on changed; Ui::screen().Dpi() answers
+  // the new one by then.
+  using DpiChangeHandler = std::function<void(Form& sender)>;
 
   Form(const FormArgs& args, CommandGuard& guard);
   ~Form() override;
@@ -80,6 +83,10 @@ class Form : public Control {
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
   void set_on_close(CloseHandler handler) { onClose_ = std::move(handler); }
   void set_on_drop(DropHandler handler) { onDrop_ = std::move(handler); }
+  // A form with this handler lays itself out anew for a new DPI; a form
+  // without one keeps the layout it was made with.
+  void set_on_dpi_changed(DpiChangeHandler handler) { onDpiChanged_ = std::move(handler); }
+  bool follows_dpi() const { return static_cast<bool>(onDpiChanged_); }
   bool accept_drops() const { return acceptDrops_; }
   void set_accept_drops(bool accept);
 
@@ -103,6 +110,7 @@ class Form : public Control {
   void RaisePaint(Canvas& canvas);
   void RaiseMouseMove(ShiftState shift, int x, int y);
   void RaiseDrop(const std::vector<std::string>& names);
+  void RaiseDpiChanged();
 
   // The flat buttons on this form, in creation order.
   const std::vector<FlatButton*>& buttons() const { return buttons_; }
@@ -126,6 +134,7 @@ class Form : public Control {
   MouseMoveHandler onMouseMove_;
   CloseHandler onClose_;
   DropHandler onDrop_;
+  DpiChangeHandler onDpiChanged_;
 };
 
 // Holds a form's drawing back for one scope (BeginUpdate ... EndUpdate).

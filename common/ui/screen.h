@@ -17,6 +17,9 @@ class Screen {
   // or nothing when there is no such window.
   virtual std::optional<Rect> TaskbarRect() = 0;
   virtual Point CursorPos() = 0;
+  // The screen's pixels per logical inch (96 at 100 % scale): sizes the
+  // programs design in pixels are scaled by it (common/ui/dpi_scale.h).
+  virtual int Dpi() = 0;
   // A plain colour as it is; a system colour as the desktop scheme's
   // current RGB colour.
   virtual Color ResolveColor(Color color) = 0;

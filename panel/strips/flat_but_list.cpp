@@ -157,7 +157,7 @@ void TFlatButList::ApplyButtonFont(FlatButton& button, const TButtonFont& record
   button.set_font(font);
   Canvas& canvas = button.glyph().canvas();
   canvas.set_font(font);
-  button.set_height(canvas.TextHeight(button.caption()) + 2);
+  button.set_height(canvas.TextHeight(button.caption()) + env_.metrics.Scale(2));
 }
 
 }  // namespace tessaro

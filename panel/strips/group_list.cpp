@@ -45,21 +45,22 @@ TGroupBut* TGroupList::AddGroup(const std::string& name, const std::string& hint
 void TGroupList::PlaceGroup(TFlatBut& node, const TFlatBut* prev) {
   FlatButton& button = *node.Button;
   ApplyButtonFont(button, env_.settings.GroupFont);
+  const DpiScale& scale = env_.metrics.Scale;
   const int width = env_.metrics.GroupButWidth;
-  int top = 1;
-  int left = 10;
+  int top = scale(1);
+  int left = scale(10);
   if (prev && prev->Button) {
     const FlatButton& above = *prev->Button;
     top = above.top() + above.height();
     left = above.left();
-    if (top + button.height() > env_.metrics.PanelHeight - 1) {
-      top = 1;
+    if (top + button.height() > env_.metrics.PanelHeight - scale(1)) {
+      top = scale(1);
       left = above.left() + above.width();
     }
   }
   // Placed in one step, so its window moves once.
   button.SetBounds(left, top, width, button.height());
-  env_.metrics.LinkAreaLeft = left + env_.metrics.GroupButWidth + 4;
+  env_.metrics.LinkAreaLeft = left + env_.metrics.GroupButWidth + scale(4);
 }
 
 // The layouts and the switch of groups move, show or hide many buttons: the

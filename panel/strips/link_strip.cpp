@@ -18,7 +18,7 @@ TFlatBut* TFlatButList::AddLink(const std::string& name, const std::string& path
   node.Name = Cut255(name);
   node.Path = Cut255(path);
 
-  const int edge = env_.metrics.sbIconSize + 2;
+  const int edge = env_.metrics.sbIconSize + env_.metrics.Scale(2);
   const Point place = LinkPlace(prev ? prev->Button.get() : nullptr, edge, env_.metrics);
   // Placed and drawn before its window exists: the window is made once, as it stays.
   FlatButton& button = CreateButton(node, node.Path, [&](FlatButton& made) {

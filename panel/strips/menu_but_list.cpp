@@ -97,13 +97,14 @@ void TMenuButList::SizeAndPlace(TFlatBut& node) {
   FlatButton& button = *node.Button;
   ApplyButtonFont(button, env_.settings.MenuFont);
   metrics.MenuButHeight = button.height();
+  const DpiScale& scale = metrics.Scale;
   if (!metrics.FixedMenuButWidth) {
-    metrics.MenuButWidth = button.glyph().canvas().TextWidth(button.caption()) + 6;
-    metrics.MaxMenuButWidth = std::max(metrics.MaxMenuButWidth, metrics.MenuButWidth);
+    metrics.MenuButWidth = button.glyph().canvas().TextWidth(button.caption()) + scale(6);
+    metrics.MaxMenuButWidth = std::max(metrics.MaxMenuButWidth, scale.Unscale(metrics.MenuButWidth));
   }
   const TFlatBut* prev = node.Prev;
-  const int left = prev ? prev->Button->left() + prev->Button->width() + 3 : metrics.LinkAreaLeft;
-  button.SetBounds(left, 1, metrics.MenuButWidth, metrics.MenuButHeight);
+  const int left = prev ? prev->Button->left() + prev->Button->width() + scale(3) : metrics.LinkAreaLeft;
+  button.SetBounds(left, scale(1), metrics.MenuButWidth, metrics.MenuButHeight);
 }
 
 void TMenuButList::ButtonClick(Control* sender) {

@@ -25,6 +25,7 @@ class HeadlessScreen : public Screen {
   Size ScreenSize() override { return screen_size; }
   std::optional<Rect> TaskbarRect() override { return taskbar; }
   Point CursorPos() override { return cursor; }
+  int Dpi() override { return dpi; }
   // System colours from system_colors, else mid grey.
   Color ResolveColor(Color color) override {
     if (!IsSystemColor(color)) return color;
@@ -35,6 +36,7 @@ class HeadlessScreen : public Screen {
   Size screen_size{1024, 768};
   std::optional<Rect> taskbar;
   Point cursor;
+  int dpi = 96;
   std::map<Color, Color> system_colors;
 };
 

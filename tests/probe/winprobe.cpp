@@ -16,6 +16,10 @@
 //   winprobe taskbar CLASS TITLE           "button" if the window gets a taskbar button, else
 //                                          "none", then why: visible, owner visible, ex styles
 //   winprobe topmost CLASS TITLE           "topmost" if the window is stay-on-top, else "normal"
+//   winprobe dpi CLASS TITLE               the window's DPI awareness ("unaware", "system",
+//                                          "per-monitor" or "per-monitor-v2") and its DPI
+//   winprobe dpichange CLASS TITLE DPI     send the window WM_DPICHANGED for DPI, as Windows
+//                                          does when its screen's scale changes
 //   winprobe clip TEXT                     put TEXT on the clipboard as plain text (CF_TEXT,
 //                                          in the ANSI code page; "\n" in TEXT is CR LF)
 //
@@ -168,9 +172,37 @@ bool SetClipboardText(const wchar_t* arg) {
   return tessaro::PutClipboardText(ansi);
 }
 
+// The functions are looked up: they are newer than the Windows the headers
+// are set for.
+bool PrintDpi(HWND window) {
+  using ContextOfWindow = HANDLE(WINAPI*)(HWND);
+  using AwarenessOf = int(WINAPI*)(HANDLE);
+  using ContextsEqual = BOOL(WINAPI*)(HANDLE, HANDLE);
+  using DpiOfWindow = UINT(WINAPI*)(HWND);
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  const auto contextOf = reinterpret_cast<ContextOfWindow>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "GetWindowDpiAwarenessContext")));
+  const auto awarenessOf = reinterpret_cast<AwarenessOf>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+  const auto equal = reinterpret_cast<ContextsEqual>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "AreDpiAwarenessContextsEqual")));
+  const auto dpiOf =
+      reinterpret_cast<DpiOfWindow>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+  if (!contextOf || !awarenessOf || !equal || !dpiOf) return false;
+  const HANDLE context = contextOf(window);
+  const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+  const char* names[] = {"unaware", "system", "per-monitor"};
+  const int awareness = awarenessOf(context);
+  const char* name = equal(context, perMonitorV2)            ? "per-monitor-v2"
+                     : awareness >= 0 && awareness <= 2 ? names[awareness]
+                                                        : "invalid";
+  std::printf("%s %u\n", name, dpiOf(window));
+  return true;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: winprobe wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|clip ...\n");
+               "usage: winprobe wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|dpi|dpichange|clip ...\n");
   return 2;
 }
 
@@ -215,6 +247,17 @@ int wmain(int argc, wchar_t** argv) {
     PrintTaskbarButton(window);
   } else if (command == L"topmost") {
     std::printf("%s\n", (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "topmost" : "normal");
+  } else if (command == L"dpi") {
+    return PrintDpi(window) ? 0 : 1;
+  } else if (command == L"dpichange" && argc > 4) {
+    const auto dpi = static_cast<WORD>(_wtoi(argv[4]));
+    RECT suggested{};
+    GetWindowRect(window, &suggested);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                               reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, 10000, &result)
+               ? 0
+               : 1;
   } else if (command == L"close") {
     PostMessageW(window, WM_CLOSE, 0, 0);
   } else if (command == L"keys") {

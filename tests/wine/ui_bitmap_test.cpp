@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/win32/win32_bitmap.h"
 #include "common/ui/win32/win32_ui.h"
 #include "tests/wine/shell_temp_folder.h"
 
@@ -109,6 +110,25 @@ TEST_F(BitmapWineTest, BadFilesLeaveItEmpty) {
     EXPECT_TRUE(bitmap->Empty()) << sizeField;
   }
   EXPECT_TRUE(ui.LoadBitmapResource("NoSuchBitmap")->Empty());
+}
+
+// A glyph made larger for a denser screen keeps its transparent colour (the
+// bottom-left pixel) exact, so its blits still leave that colour out.
+TEST_F(BitmapWineTest, ResampleKeepsColoursAndTheTransparentColourExact) {
+  auto* glyph = static_cast<Win32Bitmap*>(bitmap.get());
+  glyph->SetSize(2, 2);
+  glyph->canvas().SetPixel(0, 0, 0x0000FF);  // red top-left; the rest white
+  int changes = 0;
+  glyph->set_on_change([&] { ++changes; });
+  glyph->Resample(3, 3);
+  EXPECT_EQ(glyph->Width(), 3);
+  EXPECT_EQ(glyph->Height(), 3);
+  EXPECT_EQ(changes, 1);
+  Canvas& canvas = glyph->canvas();
+  EXPECT_EQ(canvas.Pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.Pixel(1, 1), RGB(255, 255, 255));  // a quarter red: see-through
+  EXPECT_EQ(canvas.Pixel(2, 2), RGB(255, 255, 255));
+  EXPECT_EQ(glyph->TransparentColor(), RGB(255, 255, 255));
 }
 
 TEST_F(BitmapWineTest, CanvasDrawsStretchesAndMeasures) {

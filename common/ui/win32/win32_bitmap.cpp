@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/ui/picture_resample.h"
 #include "common/ui/win32/picture_file.h"
 
 namespace tessaro {
@@ -63,6 +64,21 @@ void Win32Bitmap::Assign(HBITMAP source) {
     const BitmapDc target(nullptr, bitmap_.get());
     const BitmapDc from(nullptr, source);
     BitBlt(target.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
+  }
+  Changed();
+}
+
+void Win32Bitmap::Resample(int width, int height) {
+  if (Empty() || (width == width_ && height == height_)) return;
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits_);
+  const std::vector<std::uint32_t> source(pixels, pixels + static_cast<std::size_t>(width_) * height_);
+  const COLORREF clear = TransparentColor();
+  const std::uint32_t transparent = GetRValue(clear) << 16 | GetGValue(clear) << 8 | GetBValue(clear);
+  const std::vector<std::uint32_t> resized = ResamplePicture(source, {width_, height_}, {width, height}, transparent);
+  Create(width, height);
+  if (!Empty() && resized.size() == static_cast<std::size_t>(width) * height) {
+    std::memcpy(bits_, resized.data(), resized.size() * sizeof(std::uint32_t));
   }
   Changed();
 }

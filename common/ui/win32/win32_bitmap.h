@@ -24,6 +24,9 @@ class Win32Bitmap : public Bitmap {
 
   // Takes a bitmap of any format (a loaded resource) by copying it.
   void Assign(HBITMAP source);
+  // Resizes the picture to width x height by averaging, keeping its
+  // transparent colour exact (common/ui/picture_resample.h).
+  void Resample(int width, int height);
 
   HBITMAP handle() const { return bitmap_.get(); }
   // The colour of the bottom-left pixel, or white when empty.

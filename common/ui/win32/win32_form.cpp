@@ -20,6 +20,10 @@ namespace tessaro {
 
 namespace {
 
+// WM_DPICHANGED (Windows 8.1 and later; the headers are set for Windows 7):
+// the new DPI in wParam's words, the suggested window rectangle in lParam.
+constexpr UINT kDpiChangedMessage = 0x02E0;
+
 // A dialog frame: caption bar without system menu, so without any buttons.
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
@@ -305,6 +309,12 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_CLOSE:
       form_.Close();
+      return 0;
+    case kDpiChangedMessage:
+      // A form that does not follow keeps its size and layout.
+      if (form_.parent() || !form_.follows_dpi()) return 0;
+      fonts_.SetDpi(HIWORD(wParam));
+      form_.RaiseDpiChanged();
       return 0;
     case WM_COMMAND:
       if (lParam) return SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);

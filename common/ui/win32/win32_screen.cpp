@@ -23,6 +23,12 @@ Point Win32Screen::CursorPos() {
   return {point.x, point.y};
 }
 
+// The system DPI at first; after a DPI change reaches a form that follows
+// it, the new DPI.
+int Win32Screen::Dpi() {
+  return fonts_.Dpi();
+}
+
 Color Win32Screen::ResolveColor(Color color) {
   return static_cast<Color>(ToColorRef(color));
 }

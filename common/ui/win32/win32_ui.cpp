@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/dpi_scale.h"
 #include "common/ui/win32/popup_menu.h"
 #include "common/ui/win32/win32_bitmap.h"
 #include "common/ui/win32/win32_button_peers.h"
@@ -88,11 +89,30 @@ std::unique_ptr<Bitmap> Win32Ui::CreateBitmap() {
   return std::make_unique<Win32Bitmap>(fonts_);
 }
 
-std::unique_ptr<Bitmap> Win32Ui::LoadBitmapResource(const std::string& name) {
-  auto bitmap = std::make_unique<Win32Bitmap>(fonts_);
-  const BitmapHandle resource(static_cast<HBITMAP>(
+namespace {
+
+BitmapHandle LoadResourceBitmap(const std::string& name) {
+  return BitmapHandle(static_cast<HBITMAP>(
       LoadImageW(GetModuleHandleW(nullptr), ToWide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  if (resource) bitmap->Assign(resource.get());
+}
+
+}  // namespace
+
+// The pictures are drawn for 96 DPI. On a denser screen a picture comes at its
+// scaled size, made from its double-size drawing NAME_2X where there is one.
+std::unique_ptr<Bitmap> Win32Ui::LoadBitmapResource(const std::string& name) {
+  const DpiScale scale(screen_.Dpi());
+  auto bitmap = std::make_unique<Win32Bitmap>(fonts_);
+  BitmapHandle resource;
+  int divisor = 1;
+  if (scale.dpi() > DpiScale::kDesignDpi) {
+    resource = LoadResourceBitmap(name + "_2X");
+    if (resource) divisor = 2;
+  }
+  if (!resource) resource = LoadResourceBitmap(name);
+  if (!resource) return bitmap;
+  bitmap->Assign(resource.get());
+  bitmap->Resample(scale(bitmap->Width() / divisor), scale(bitmap->Height() / divisor));
   return bitmap;
 }
 

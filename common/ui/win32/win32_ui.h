@@ -52,7 +52,7 @@ class Win32Ui : public Ui {
   AppWindow appWindow_;
   Win32Dialogs dialogs_;
   CommandGuard guard_{dialogs_};
-  Win32Screen screen_;
+  Win32Screen screen_{fonts_};
   Win32Application application_{appWindow_};
   // The first form created, while it lives: the owner of the boxes.
   HWND mainWindow_ = nullptr;
