@@ -7,7 +7,8 @@
 namespace tessaro {
 namespace {
 
-constexpr Size kPreviewSize{186, 56};
+// The preview of the panel's background, on the page.
+constexpr Rect kPreview{18, 168, 204, 224};
 constexpr const char* kPictureFilter =
     "All (*.tga;*.bmp;*.ico;*.emf;*.wmf)|*.tga;*.bmp;*.ico;*.emf;*.wmf|Targa image (*.tga)|*.tga|"
     "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
@@ -15,63 +16,65 @@ constexpr const char* kPictureFilter =
 }  // namespace
 
 AppearancePage::AppearancePage(Ui& ui, Form& page, ConfigState& state) : ui_(ui), state_(state) {
-  Label9 = MakePageTitle(ui, page, "Appearance");
-  Bevel1 = MakePageRule(ui, page);
-  RGTopBottom = ui.Create<RadioGroup>(page, [](RadioGroup& group) {
-    group.SetBounds(8, 32, 381, 40);
+  const DpiScale& scale = state.scale;
+  Label9 = MakePageTitle(ui, page, scale, "Appearance");
+  Bevel1 = MakePageRule(ui, page, scale);
+  RGTopBottom = ui.Create<RadioGroup>(page, [&](RadioGroup& group) {
+    Place(group, scale, {8, 32, 389, 72});
     group.set_caption(" Location ");
     group.set_items({"Top", "Bottom"});
     group.set_columns(2);
   });
   RGTopBottom->set_on_click([this](Control&) { NeedRefreshClick(); });
 
-  GBBackground = MakeGroupBox(ui, page, " Background picture ", {8, 76, 389, 144});
-  CBNoneBckgrnd = MakeCheckBox(ui, page, "None", {18, 94, 74, 111});
+  GBBackground = MakeGroupBox(ui, page, scale, " Background picture ", {8, 76, 389, 144});
+  CBNoneBckgrnd = MakeCheckBox(ui, page, scale, "None", {18, 94, 74, 111});
   CBNoneBckgrnd->set_on_click([this](Control&) { CBNoneBckgrndClick(); });
-  SBBckgColor = MakePageButton(ui, page, "Background color", {78, 92, 198, 113});
+  SBBckgColor = MakePageButton(ui, page, scale, "Background color", {78, 92, 198, 113});
   SBBckgColor->set_on_click([this](Control&) { SBBckgColorClick(); });
-  ChBBorder = MakeCheckBox(ui, page, "3D border", {214, 94, 310, 111});
+  ChBBorder = MakeCheckBox(ui, page, scale, "3D border", {214, 94, 310, 111});
   ChBBorder->set_on_click([this](Control&) { ChBBorderClick(); });
-  FileLabelBackGrnd = ui.Create<TFileLabel>(page, [](TFileLabel& label) {
-    label.SetBounds(18, 122, 311, 14);
+  FileLabelBackGrnd = ui.Create<TFileLabel>(page, [&](TFileLabel& label) {
+    Place(label, scale, {18, 122, 329, 136});
     Font font = label.font();
     font.color = 0x800000;  // navy
     label.set_font(font);
   });
-  SBBackGrnd = MakePageButton(ui, page, "Browse", {333, 117, 383, 138});
+  SBBackGrnd = MakePageButton(ui, page, scale, "Browse", {333, 117, 383, 138});
   SBBackGrnd->set_on_click([this](Control&) { SBBackGrndClick(); });
 
-  GBButtons = MakeGroupBox(ui, page, " Buttons ", {8, 150, 389, 277});
+  GBButtons = MakeGroupBox(ui, page, scale, " Buttons ", {8, 150, 389, 277});
+  const Rect preview = scale(kPreview);
   Image1 = ui.CreateForm({.caption = "",
-                          .left = 18,
-                          .top = 168,
-                          .width = kPreviewSize.width,
-                          .height = kPreviewSize.height,
+                          .left = preview.left,
+                          .top = preview.top,
+                          .width = preview.width(),
+                          .height = preview.height(),
                           .color = page.color(),
                           .visible = true,
                           .parent = &page});
   Image1->set_on_paint([this](Form&, Canvas& canvas) {
     if (!previewImage->Empty()) canvas.Draw(0, 0, *previewImage);
   });
-  SBMenuFont = MakePageButton(ui, *Image1, "Change menu button font", {5, 5, 181, 26});
+  SBMenuFont = MakePageButton(ui, *Image1, scale, "Change menu button font", {5, 5, 181, 26});
   SBMenuFont->set_on_click([this](Control& sender) { SBMenuFontClick(sender); });
-  SBGroupFont = MakePageButton(ui, *Image1, "Change group button font", {5, 30, 181, 51});
+  SBGroupFont = MakePageButton(ui, *Image1, scale, "Change group button font", {5, 30, 181, 51});
   SBGroupFont->set_group_index(1);
   SBGroupFont->set_allow_all_up(true);
   SBGroupFont->set_down(true);
   SBGroupFont->set_on_click([this](Control& sender) { SBMenuFontClick(sender); });
 
-  ChBFixedMenuButWidth = MakeCheckBox(ui, page, "Fixed width", {214, 170, 312, 187});
+  ChBFixedMenuButWidth = MakeCheckBox(ui, page, scale, "Fixed width", {214, 170, 312, 187});
   ChBFixedMenuButWidth->set_on_click([this](Control&) { ChBFixedMenuButWidthClick(); });
-  SEMenuButWidth = MakeSpinEdit(ui, page, {318, 168, 380, 189}, 5, 500, 1, 4);
-  Label15 = MakeLabel(ui, page, "Group button width:", {214, 199, 314, 212});
-  SEGroupButWidth = MakeSpinEdit(ui, page, {318, 195, 380, 216}, 5, 500, 1, 4);
-  ChBShowPanelOnMouseMove = MakeCheckBox(ui, page, "Show panel on mouse move", {18, 231, 208, 248});
-  ChBOnTop = MakeCheckBox(ui, page, "Always on top", {214, 231, 380, 248});
-  ChBAutoHide = MakeCheckBox(ui, page, "Auto hide panel with delay:", {18, 253, 178, 270});
+  SEMenuButWidth = MakeSpinEdit(ui, page, scale, {318, 168, 380, 189}, 5, 500, 1, 4);
+  Label15 = MakeLabel(ui, page, scale, "Group button width:", {214, 199, 314, 212});
+  SEGroupButWidth = MakeSpinEdit(ui, page, scale, {318, 195, 380, 216}, 5, 500, 1, 4);
+  ChBShowPanelOnMouseMove = MakeCheckBox(ui, page, scale, "Show panel on mouse move", {18, 231, 208, 248});
+  ChBOnTop = MakeCheckBox(ui, page, scale, "Always on top", {214, 231, 380, 248});
+  ChBAutoHide = MakeCheckBox(ui, page, scale, "Auto hide panel with delay:", {18, 253, 178, 270});
   ChBAutoHide->set_on_click([this](Control&) { ChBAutoHideClick(); });
-  SEAutoHideDelay = MakeSpinEdit(ui, page, {180, 251, 242, 272}, 0, 0, 100, 4);
-  Label13 = MakeLabel(ui, page, "ms", {246, 255, 276, 268});
+  SEAutoHideDelay = MakeSpinEdit(ui, page, scale, {180, 251, 242, 272}, 0, 0, 100, 4);
+  Label13 = MakeLabel(ui, page, scale, "ms", {246, 255, 276, 268});
 
   previewPicture = ui.CreateBitmap();
   previewImage = ui.CreateBitmap();
@@ -142,7 +145,8 @@ void AppearancePage::CopyTo(PanelSettings& s) const {
 }
 
 void AppearancePage::DrawBackgroundPreview() {
-  tessaro::DrawBackgroundPreview(state_.settings, *previewPicture, *previewImage, kPreviewSize);
+  tessaro::DrawBackgroundPreview(state_.settings, *previewPicture, *previewImage,
+                                 {Image1->width(), Image1->height()});
   Image1->Repaint();
 }
 

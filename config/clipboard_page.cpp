@@ -5,22 +5,23 @@
 namespace tessaro {
 
 ClipboardPage::ClipboardPage(Ui& ui, Form& page, ConfigState& state) : state_(state) {
-  Label12 = MakePageTitle(ui, page, "Clipboard");
-  Bevel2 = MakePageRule(ui, page);
-  GBHeader = MakeGroupBox(ui, page, " Text file header ", {8, 36, 389, 180});
-  ChBWriteHeader = MakeCheckBox(ui, page, "Write header to file", {20, 56, 200, 73});
+  const DpiScale& scale = state.scale;
+  Label12 = MakePageTitle(ui, page, scale, "Clipboard");
+  Bevel2 = MakePageRule(ui, page, scale);
+  GBHeader = MakeGroupBox(ui, page, scale, " Text file header ", {8, 36, 389, 180});
+  ChBWriteHeader = MakeCheckBox(ui, page, scale, "Write header to file", {20, 56, 200, 73});
   ChBWriteHeader->set_on_click([this](Control&) { ChBWriteHeaderClick(); });
-  ChBWriteTimeStamp = MakeCheckBox(ui, page, "Write timestamp to file", {206, 56, 380, 73});
-  Label4 = MakeLabel(ui, page, "Header char:", {20, 88, 180, 101});
-  EHeaderChar = MakeEdit(ui, page, {186, 84, 214, 105}, 1);
-  Label7 = MakeLabel(ui, page, "Divider char:", {236, 88, 340, 101});
-  EDivideChar = MakeEdit(ui, page, {346, 84, 374, 105}, 1);
-  Label5 = MakeLabel(ui, page, "Number of chars in header:", {20, 117, 180, 130});
-  SENumHeaderChars = MakeSpinEdit(ui, page, {186, 113, 250, 134}, 0, 250, 1, 0);
-  Label6 = MakeLabel(ui, page, "Header:", {20, 146, 80, 159});
-  EHeaderString = MakeEdit(ui, page, {86, 142, 374, 163}, 0);
-  Label2 = MakeLabel(ui, page, "Clipboard text max size:", {20, 200, 180, 213});
-  SEClMaxSz = MakeSpinEdit(ui, page, {186, 196, 266, 217}, 1000, 20000, 500, 0);
+  ChBWriteTimeStamp = MakeCheckBox(ui, page, scale, "Write timestamp to file", {206, 56, 380, 73});
+  Label4 = MakeLabel(ui, page, scale, "Header char:", {20, 88, 180, 101});
+  EHeaderChar = MakeEdit(ui, page, scale, {186, 84, 214, 105}, 1);
+  Label7 = MakeLabel(ui, page, scale, "Divider char:", {236, 88, 340, 101});
+  EDivideChar = MakeEdit(ui, page, scale, {346, 84, 374, 105}, 1);
+  Label5 = MakeLabel(ui, page, scale, "Number of chars in header:", {20, 117, 180, 130});
+  SENumHeaderChars = MakeSpinEdit(ui, page, scale, {186, 113, 250, 134}, 0, 250, 1, 0);
+  Label6 = MakeLabel(ui, page, scale, "Header:", {20, 146, 80, 159});
+  EHeaderString = MakeEdit(ui, page, scale, {86, 142, 374, 163}, 0);
+  Label2 = MakeLabel(ui, page, scale, "Clipboard text max size:", {20, 200, 180, 213});
+  SEClMaxSz = MakeSpinEdit(ui, page, scale, {186, 196, 266, 217}, 1000, 20000, 500, 0);
 }
 
 void ClipboardPage::ApplyCaptions(const TLang& lang) {

@@ -1,11 +1,13 @@
 #pragma once
 // What the configuration window holds for its whole life: the settings
-// record, the lists as read, and the refresh flag written as NeedRefresh.
+// record, the lists as read, the refresh flag written as NeedRefresh, and
+// the scale its layout is drawn at.
 
 #include <string>
 
 #include "common/store/panel_settings.h"
 #include "common/store/stored_lists.h"
+#include "common/ui/dpi_scale.h"
 
 namespace tessaro {
 
@@ -16,6 +18,10 @@ struct ConfigState {
   std::string lastFolderDir;
   // True once an edit that needs the panel rebuilt was made in this run.
   bool needRefresh = false;
+  // The screen's DPI as the window was made: every pixel size the window and
+  // its pages are designed in (at 96 DPI) goes through it. Stored sizes are
+  // the person's own numbers and are never scaled.
+  DpiScale scale;
 };
 
 }  // namespace tessaro

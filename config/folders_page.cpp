@@ -7,21 +7,22 @@ namespace tessaro {
 
 FoldersPage::FoldersPage(const EditorEnv& env, Form& page) : env_(env), measure_(env.ui.CreateBitmap()) {
   Ui& ui = env.ui;
-  Label10 = MakePageTitle(ui, page, "Folders");
-  Bevel3 = MakePageRule(ui, page);
-  SpeedButAddDir = MakePageButton(ui, page, "Add menu button", {8, 34, 118, 55});
+  const DpiScale& scale = env.state.scale;
+  Label10 = MakePageTitle(ui, page, scale, "Folders");
+  Bevel3 = MakePageRule(ui, page, scale);
+  SpeedButAddDir = MakePageButton(ui, page, scale, "Add menu button", {8, 34, 118, 55});
   SpeedButAddDir->set_on_click([this](Control&) { SpeedButAddDirClick(); });
-  SpeedButDelDir = MakePageButton(ui, page, "Delete menu button", {122, 34, 236, 55});
+  SpeedButDelDir = MakePageButton(ui, page, scale, "Delete menu button", {122, 34, 236, 55});
   SpeedButDelDir->set_on_click([this](Control&) { SpeedButDelDirClick(); });
-  SBRenameDir = MakePageButton(ui, page, "Rename", {240, 34, 300, 55});
+  SBRenameDir = MakePageButton(ui, page, scale, "Rename", {240, 34, 300, 55});
   SBRenameDir->set_on_click([this](Control&) { SBRenameDirClick(); });
 
-  LBFolders = MakeListBox<TTabListBox>(ui, page, {8, 60, 284, 256});
+  LBFolders = MakeListBox<TTabListBox>(ui, page, scale, {8, 60, 284, 256});
   LBFolders->SetTabPercentages("50");
   BindEditorList(
       *LBFolders, [this] { SpeedButAddDirClick(); }, [this] { SpeedButDelDirClick(); });
-  SButUp = MakeArrowButton(ui, page, true, {286, 60, 302, 158});
-  SButDown = MakeArrowButton(ui, page, false, {286, 158, 302, 256});
+  SButUp = MakeArrowButton(ui, page, scale, true, {286, 60, 302, 158});
+  SButDown = MakeArrowButton(ui, page, scale, false, {286, 158, 302, 256});
   for (FlatButton* button : {SButUp.get(), SButDown.get()}) {
     button->set_on_click([this](Control& sender) { SButUpDownClick(sender); });
   }
@@ -34,14 +35,14 @@ FoldersPage::FoldersPage(const EditorEnv& env, Form& page) : env_(env), measure_
                {CheckBox5, "Recent"},  {CheckBox6, "Templates"}};
   int top = 62;
   for (const auto& [box, caption] : boxes) {
-    box = MakeCheckBox(ui, page, caption, {308, top, 392, top + 17});
+    box = MakeCheckBox(ui, page, scale, caption, {308, top, 392, top + 17});
     box->set_on_click([this](Control&) { env_.state.needRefresh = true; });
     top += 24;
   }
 
-  Label1 = MakeLabel(ui, page, "Folder operation:", {8, 262, 112, 275});
-  RadioButOpenExplore = ui.Create<RadioGroup>(page, [](RadioGroup& group) {
-    group.SetBounds(116, 259, 160, 19);
+  Label1 = MakeLabel(ui, page, scale, "Folder operation:", {8, 262, 112, 275});
+  RadioButOpenExplore = ui.Create<RadioGroup>(page, [&](RadioGroup& group) {
+    Place(group, scale, {116, 259, 276, 278});
     group.set_framed(false);
     group.set_columns(2);
     group.set_items({"open", "explore"});

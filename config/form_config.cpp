@@ -10,15 +10,18 @@ constexpr const char* kBuiltInCaption = "Tessaro Configuration";
 // Red 168, green 217, blue 194.
 constexpr Color kWindowColor = 12769704;
 constexpr Color kBarColor = 0x808080;
-constexpr int kClientWidth = 477;
-constexpr int kClientHeight = 321;
-constexpr int kBarWidth = 76;
+// The window's parts as designed at 96 DPI, in its client area.
+constexpr Size kClient{477, 321};
+constexpr Rect kBar{0, 0, 76, 321};
+constexpr Rect kPageArea{80, 2, 477, 281};
+constexpr Rect kButtonStrip{80, 283, 477, 321};
 
 // A button of the left bar: white caption, picture from the program's resources.
-std::unique_ptr<FlatButton> MakeBarButton(Ui& ui, Form& bar, const std::string& caption,
-                                          const std::string& picture, Rect place, GlyphLayout layout) {
+std::unique_ptr<FlatButton> MakeBarButton(Ui& ui, Form& bar, const DpiScale& scale,
+                                          const std::string& caption, const std::string& picture,
+                                          Rect designed, GlyphLayout layout) {
   auto button = ui.CreateFlatButton(bar, [&](FlatButton& b) {
-    b.SetBounds(place.left, place.top, place.width(), place.height());
+    Place(b, scale, designed);
     b.set_caption(caption);
     b.set_flat(true);
     b.set_tab_stop(true);
@@ -29,6 +32,18 @@ std::unique_ptr<FlatButton> MakeBarButton(Ui& ui, Form& bar, const std::string& 
   });
   LoadGlyph(ui, *button, picture);
   return button;
+}
+
+// A child form of parent at place.
+std::unique_ptr<Form> MakePanel(Ui& ui, Form& parent, Rect place, Color color) {
+  return ui.CreateForm({.caption = "",
+                        .left = place.left,
+                        .top = place.top,
+                        .width = place.width(),
+                        .height = place.height(),
+                        .color = color,
+                        .visible = true,
+                        .parent = &parent});
 }
 
 std::unique_ptr<Form> MakePage(Ui& ui, Form& notebook) {
@@ -51,40 +66,36 @@ TFormConfig::TFormConfig(const ConfigPlatform& platform)
 TFormConfig::~TFormConfig() = default;
 
 void TFormConfig::MakeControls() {
+  state_.scale = DpiScale(ui_.screen().Dpi());
+  const DpiScale& scale = state_.scale;
+  const Size client = scale(kClient);
   form_ = ui_.CreateForm({.caption = kBuiltInCaption,
-                          .width = kClientWidth,
-                          .height = kClientHeight,
+                          .width = client.width,
+                          .height = client.height,
                           .color = kWindowColor,
                           .border = FormBorder::Dialog,
                           .screen_center = true});
 
-  Panel1 = ui_.CreateForm({.caption = "",
-                           .width = kBarWidth,
-                           .height = kClientHeight,
-                           .color = kBarColor,
-                           .visible = true,
-                           .parent = form_.get()});
+  Panel1 = MakePanel(ui_, *form_, scale(kBar), kBarColor);
   Panel1->set_on_paint([](Form& bar, Canvas& canvas) {
     canvas.Frame3D({0, 0, bar.width(), bar.height()}, kColorBtnShadow, kColorBtnHighlight);
   });
-  SBAppear = MakeBarButton(ui_, *Panel1, "Appearance", "APPEARANCE", {5, 6, 71, 67}, GlyphLayout::Top);
-  SBMenus = MakeBarButton(ui_, *Panel1, "Folders", "FOLDERS", {5, 70, 71, 131}, GlyphLayout::Top);
-  SBIcons = MakeBarButton(ui_, *Panel1, "Icons", "ICONS", {5, 134, 71, 195}, GlyphLayout::Top);
-  SBClipbrd = MakeBarButton(ui_, *Panel1, "Clipboard", "CLIPBOARD", {5, 198, 71, 259}, GlyphLayout::Top);
-  SBAbout = MakeBarButton(ui_, *Panel1, "About", "ABOUT", {5, 282, 71, 315}, GlyphLayout::Left);
+  SBAppear = MakeBarButton(ui_, *Panel1, scale, "Appearance", "APPEARANCE", {5, 6, 71, 67}, GlyphLayout::Top);
+  SBMenus = MakeBarButton(ui_, *Panel1, scale, "Folders", "FOLDERS", {5, 70, 71, 131}, GlyphLayout::Top);
+  SBIcons = MakeBarButton(ui_, *Panel1, scale, "Icons", "ICONS", {5, 134, 71, 195}, GlyphLayout::Top);
+  SBClipbrd =
+      MakeBarButton(ui_, *Panel1, scale, "Clipboard", "CLIPBOARD", {5, 198, 71, 259}, GlyphLayout::Top);
+  SBAbout = MakeBarButton(ui_, *Panel1, scale, "About", "ABOUT", {5, 282, 71, 315}, GlyphLayout::Left);
   for (FlatButton* button : {SBAppear.get(), SBMenus.get(), SBIcons.get(), SBClipbrd.get()}) {
     button->set_on_click([this](Control& sender) { SBPagesClick(sender); });
   }
   SBAbout->set_on_click([this](Control&) { SBAboutClick(); });
 
-  Notebook1 = ui_.CreateForm({.caption = "",
-                              .left = 80,
-                              .top = 2,
-                              .width = 397,
-                              .height = 279,
-                              .color = kWindowColor,
-                              .visible = true,
-                              .parent = form_.get()});
+  // Controls reach down to the bottom of a page as designed, so the page area
+  // is as high as a page scaled, which the scaled edges may miss by a pixel.
+  Rect pageArea = scale(kPageArea);
+  pageArea.bottom = pageArea.top + scale(kPageArea.height());
+  Notebook1 = MakePanel(ui_, *form_, pageArea, kWindowColor);
   PageAppearance = MakePage(ui_, *Notebook1);
   PageFolders = MakePage(ui_, *Notebook1);
   PageIcons = MakePage(ui_, *Notebook1);
@@ -95,17 +106,10 @@ void TFormConfig::MakeControls() {
   notebook_.AddPage("Clipboard", *PageClipboard);
   appearance = std::make_unique<AppearancePage>(ui_, *PageAppearance, state_);
 
-  Panel2 = ui_.CreateForm({.caption = "",
-                           .left = 80,
-                           .top = kClientHeight - 38,
-                           .width = 397,
-                           .height = 38,
-                           .color = kWindowColor,
-                           .visible = true,
-                           .parent = form_.get()});
-  SpeedButApply = MakePageButton(ui_, *Panel2, "Apply", {214, 7, 294, 32});
+  Panel2 = MakePanel(ui_, *form_, scale(kButtonStrip), kWindowColor);
+  SpeedButApply = MakePageButton(ui_, *Panel2, scale, "Apply", {214, 7, 294, 32});
   SpeedButApply->set_on_click([this](Control&) { SpeedButApplyClick(); });
-  SpeedButClose = MakePageButton(ui_, *Panel2, "Close", {302, 7, 382, 32});
+  SpeedButClose = MakePageButton(ui_, *Panel2, scale, "Close", {302, 7, 382, 32});
   LoadGlyph(ui_, *SpeedButApply, "APPLY");
   LoadGlyph(ui_, *SpeedButClose, "CLOSE");
   SpeedButClose->set_on_click([this](Control&) { SpeedButCloseClick(); });

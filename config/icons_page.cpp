@@ -15,8 +15,9 @@ namespace tessaro {
 namespace {
 
 // The "+" and "-" buttons: bold 12-point captions.
-std::unique_ptr<FlatButton> MakeSignButton(Ui& ui, Form& page, const char* sign, Rect place) {
-  auto button = MakePageButton(ui, page, sign, place);
+std::unique_ptr<FlatButton> MakeSignButton(Ui& ui, Form& page, const DpiScale& scale, const char* sign,
+                                           Rect designed) {
+  auto button = MakePageButton(ui, page, scale, sign, designed);
   Font font = button->font();
   font.size = 12;
   font.bold = true;
@@ -29,59 +30,60 @@ std::unique_ptr<FlatButton> MakeSignButton(Ui& ui, Form& page, const char* sign,
 
 IconsPage::IconsPage(const EditorEnv& env, Form& page) : env_(env), measure_(env.ui.CreateBitmap()) {
   Ui& ui = env.ui;
-  Label11 = MakePageTitle(ui, page, "Icons");
-  Bevel4 = MakePageRule(ui, page);
-  SBAddGroup = MakeSignButton(ui, page, "+", {4, 35, 24, 55});
+  const DpiScale& scale = env.state.scale;
+  Label11 = MakePageTitle(ui, page, scale, "Icons");
+  Bevel4 = MakePageRule(ui, page, scale);
+  SBAddGroup = MakeSignButton(ui, page, scale, "+", {4, 35, 24, 55});
   SBAddGroup->set_hint("Add group");
   SBAddGroup->set_on_click([this](Control&) { SBAddGroupClick(); });
-  SBDeleteGroup = MakeSignButton(ui, page, "-", {26, 35, 46, 55});
+  SBDeleteGroup = MakeSignButton(ui, page, scale, "-", {26, 35, 46, 55});
   SBDeleteGroup->set_hint("Delete group");
   SBDeleteGroup->set_on_click([this](Control&) { SBDeleteGroupClick(); });
-  SBRenameGroup = MakePageButton(ui, page, "Rename", {48, 34, 104, 55});
+  SBRenameGroup = MakePageButton(ui, page, scale, "Rename", {48, 34, 104, 55});
   SBRenameGroup->set_hint("Rename group");
   SBRenameGroup->set_show_hint(true);
   SBRenameGroup->set_on_click([this](Control&) { SBRenameGroupClick(); });
-  SBAddItem = MakePageButton(ui, page, "Add fast link", {124, 34, 212, 55});
+  SBAddItem = MakePageButton(ui, page, scale, "Add fast link", {124, 34, 212, 55});
   SBAddItem->set_on_click([this](Control&) { SBAddItemClick(); });
-  SBDelItem = MakePageButton(ui, page, "Delete fast link", {214, 34, 310, 55});
+  SBDelItem = MakePageButton(ui, page, scale, "Delete fast link", {214, 34, 310, 55});
   SBDelItem->set_on_click([this](Control&) { SBDelItemClick(); });
-  SBRenameItem = MakePageButton(ui, page, "Rename", {312, 34, 366, 55});
+  SBRenameItem = MakePageButton(ui, page, scale, "Rename", {312, 34, 366, 55});
   SBRenameItem->set_on_click([this](Control&) { SBRenameItemClick(); });
-  SBFolder = MakePageButton(ui, page, "", {368, 34, 392, 55});
+  SBFolder = MakePageButton(ui, page, scale, "", {368, 34, 392, 55});
   LoadGlyph(ui, *SBFolder, "FOLDER");
   SBFolder->set_hint("Add links to files from folder tree");
   SBFolder->set_show_hint(true);
   SBFolder->set_on_click([this](Control&) { SBFolderClick(); });
 
-  LBGroups = MakeListBox<ListBox>(ui, page, {4, 60, 105, 256});
+  LBGroups = MakeListBox<ListBox>(ui, page, scale, {4, 60, 105, 256});
   LBGroups->set_on_click([this](Control&) { LBGroupsClick(); });
   BindEditorList(
       *LBGroups, [this] { SBAddGroupClick(); }, [this] { SBDeleteGroupClick(); });
   LBGroups->set_on_drag_over([this](ListBox&, ListBox& source) { return &source == LBItems.get(); });
   LBGroups->set_on_drag_drop([this](ListBox&, ListBox& source, int, int y) { LBGroupsDragDrop(source, y); });
-  SBUpGroup = MakeArrowButton(ui, page, true, {106, 60, 122, 158});
-  SBDownGroup = MakeArrowButton(ui, page, false, {106, 158, 122, 256});
+  SBUpGroup = MakeArrowButton(ui, page, scale, true, {106, 60, 122, 158});
+  SBDownGroup = MakeArrowButton(ui, page, scale, false, {106, 158, 122, 256});
   for (FlatButton* button : {SBUpGroup.get(), SBDownGroup.get()}) {
     button->set_on_click([this](Control& sender) { SBUpDownGroupClick(sender); });
   }
-  LBItems = MakeListBox<TTabListBox>(ui, page, {124, 60, 375, 256});
+  LBItems = MakeListBox<TTabListBox>(ui, page, scale, {124, 60, 375, 256});
   LBItems->SetTabPercentages("50");
   LBItems->set_drag_source(true);
   BindEditorList(
       *LBItems, [this] { SBAddItemClick(); }, [this] { SBDelItemClick(); });
-  SBUpItem = MakeArrowButton(ui, page, true, {376, 60, 392, 158});
-  SBDownItem = MakeArrowButton(ui, page, false, {376, 158, 392, 256});
+  SBUpItem = MakeArrowButton(ui, page, scale, true, {376, 60, 392, 158});
+  SBDownItem = MakeArrowButton(ui, page, scale, false, {376, 158, 392, 256});
   for (FlatButton* button : {SBUpItem.get(), SBDownItem.get()}) {
     button->set_on_click([this](Control& sender) { SBUpDownItemClick(sender); });
   }
 
-  Label8 = MakeLabel(ui, page, "Icon size:", {4, 262, 58, 275});
-  SEIcons = MakeSpinEdit(ui, page, {60, 258, 110, 279}, 0, 0, 1, 3);
+  Label8 = MakeLabel(ui, page, scale, "Icon size:", {4, 262, 58, 275});
+  SEIcons = MakeSpinEdit(ui, page, scale, {60, 258, 110, 279}, 0, 0, 1, 3);
   SEIcons->set_on_change([this](Control&) { env_.state.needRefresh = true; });
-  ChBDelayIconCreate = MakeCheckBox(ui, page, "Delay on create icons", {124, 260, 268, 277});
+  ChBDelayIconCreate = MakeCheckBox(ui, page, scale, "Delay on create icons", {124, 260, 268, 277});
   ChBDelayIconCreate->set_on_click([this](Control&) { ChBDelayIconCreateClick(); });
-  Label14 = MakeLabel(ui, page, "Delay, ms:", {272, 262, 328, 275});
-  SEDelayIconCreate = MakeSpinEdit(ui, page, {330, 258, 392, 279}, 0, 0, 1, 4);
+  Label14 = MakeLabel(ui, page, scale, "Delay, ms:", {272, 262, 328, 275});
+  SEDelayIconCreate = MakeSpinEdit(ui, page, scale, {330, 258, 392, 279}, 0, 0, 1, 4);
 
   FindInDir1 = std::make_unique<TFindInDir>(env.fileSearch, ui.application());
   FindInDir1->OnFoundFile = [this](TFindInDir& finder) { FindInDir1FoundFile(finder); };

@@ -1,19 +1,17 @@
 #include "config/page_layout.h"
 
 namespace tessaro {
-namespace {
 
-void Place(Control& control, Rect place) {
+void Place(Control& control, const DpiScale& scale, Rect designed) {
+  const Rect place = scale(designed);
   control.SetBounds(place.left, place.top, place.width(), place.height());
 }
 
-}  // namespace
-
-std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const std::string& caption) {
+std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const DpiScale& scale, const std::string& caption) {
   return ui.Create<Label>(page, [&](Label& label) {
     label.set_auto_size(false);
     label.set_transparent(true);
-    label.SetBounds(0, 6, page.width(), 18);
+    label.SetBounds(0, scale(6), page.width(), scale(24) - scale(6));
     label.set_caption(caption);
     label.set_alignment(Alignment::Center);
     Font font = label.font();
@@ -23,45 +21,49 @@ std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const std::string& capt
   });
 }
 
-std::unique_ptr<HorizontalRule> MakePageRule(Ui& ui, Form& page) {
-  return ui.Create<HorizontalRule>(
-      page, [&](HorizontalRule& rule) { rule.SetBounds(8, 27, page.width() - 16, 2); });
+std::unique_ptr<HorizontalRule> MakePageRule(Ui& ui, Form& page, const DpiScale& scale) {
+  return ui.Create<HorizontalRule>(page, [&](HorizontalRule& rule) {
+    rule.SetBounds(scale(8), scale(27), page.width() - 2 * scale(8), scale(29) - scale(27));
+  });
 }
 
-std::unique_ptr<GroupBox> MakeGroupBox(Ui& ui, Form& page, const std::string& caption, Rect place) {
+std::unique_ptr<GroupBox> MakeGroupBox(Ui& ui, Form& page, const DpiScale& scale, const std::string& caption,
+                                       Rect designed) {
   return ui.Create<GroupBox>(page, [&](GroupBox& box) {
-    Place(box, place);
+    Place(box, scale, designed);
     box.set_caption(caption);
   });
 }
 
-std::unique_ptr<CheckBox> MakeCheckBox(Ui& ui, Form& page, const std::string& caption, Rect place) {
+std::unique_ptr<CheckBox> MakeCheckBox(Ui& ui, Form& page, const DpiScale& scale, const std::string& caption,
+                                       Rect designed) {
   return ui.Create<CheckBox>(page, [&](CheckBox& box) {
-    Place(box, place);
+    Place(box, scale, designed);
     box.set_caption(caption);
   });
 }
 
-std::unique_ptr<Label> MakeLabel(Ui& ui, Form& page, const std::string& caption, Rect place) {
+std::unique_ptr<Label> MakeLabel(Ui& ui, Form& page, const DpiScale& scale, const std::string& caption,
+                                 Rect designed) {
   return ui.Create<Label>(page, [&](Label& label) {
     label.set_auto_size(false);
     label.set_transparent(true);
-    Place(label, place);
+    Place(label, scale, designed);
     label.set_caption(caption);
   });
 }
 
-std::unique_ptr<EditBox> MakeEdit(Ui& ui, Form& page, Rect place, int maxLength) {
+std::unique_ptr<EditBox> MakeEdit(Ui& ui, Form& page, const DpiScale& scale, Rect designed, int maxLength) {
   return ui.Create<EditBox>(page, [&](EditBox& edit) {
-    Place(edit, place);
+    Place(edit, scale, designed);
     edit.set_max_length(maxLength);
   });
 }
 
-std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, Rect place, int min, int max, int increment,
-                                       int maxLength) {
+std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, const DpiScale& scale, Rect designed, int min,
+                                       int max, int increment, int maxLength) {
   return ui.Create<SpinEdit>(page, [&](SpinEdit& spin) {
-    Place(spin, place);
+    Place(spin, scale, designed);
     spin.set_range(min, max);
     spin.set_increment(increment);
     spin.set_max_length(maxLength);
@@ -76,10 +78,11 @@ void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource) {
   button.glyph().canvas().Draw(0, 0, *glyph);
 }
 
-std::unique_ptr<FlatButton> MakeArrowButton(Ui& ui, Form& page, bool up, Rect place) {
+std::unique_ptr<FlatButton> MakeArrowButton(Ui& ui, Form& page, const DpiScale& scale, bool up,
+                                            Rect designed) {
   // The system's own arrow triangles ("5" and "6" of Marlett), which every
   // Windows has; the Symbol font's arrows are missing from some systems.
-  auto button = MakePageButton(ui, page, up ? "5" : "6", place);
+  auto button = MakePageButton(ui, page, scale, up ? "5" : "6", designed);
   Font font = button->font();
   font.name = "Marlett";
   font.charset = 2;  // the symbol character set
@@ -89,9 +92,10 @@ std::unique_ptr<FlatButton> MakeArrowButton(Ui& ui, Form& page, bool up, Rect pl
   return button;
 }
 
-std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const std::string& caption, Rect place) {
+std::unique_ptr<FlatButton> MakePageButton(Ui& ui, Form& form, const DpiScale& scale,
+                                           const std::string& caption, Rect designed) {
   return ui.CreateFlatButton(form, [&](FlatButton& button) {
-    Place(button, place);
+    Place(button, scale, designed);
     button.set_caption(caption);
     button.set_flat(true);
     button.set_tab_stop(true);

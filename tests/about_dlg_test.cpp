@@ -222,5 +222,71 @@ TEST_F(AboutDlgTest, PaintsTheGradientTheIconAndTheBevel) {
   });
 }
 
+// On a 144-DPI screen the box is its 96-DPI design at 1.5 times, each edge
+// rounded to the nearest pixel; the text itself is as wide as it measures.
+TEST_F(AboutDlgTest, At144DpiTheLayoutIsScaled) {
+  ui_.screen_.dpi = 144;
+  ShowAnd([](TAboutGRDBox& box) {
+    EXPECT_EQ(box.form().width(), 548);
+    EXPECT_EQ(box.form().height(), 368);
+    EXPECT_EQ(box.GradientFill1.Bounds(), (Rect{0, 0, 548, 368}));
+    EXPECT_EQ(box.Bevel1(), (Rect{0, 165, 548, 170}));
+    EXPECT_EQ(box.ProductName->left(), 128);
+    EXPECT_EQ(box.Version->left(), 128 + 7 * kCharWidth + 15);
+    EXPECT_EQ(box.Comments1->left(), 128 + 9 * kCharWidth + 8);
+    EXPECT_EQ(box.Comments2->left(), 128) << "an empty leading label still leaves its comment in place";
+    EXPECT_EQ(box.Comments3->left(), 15);
+    EXPECT_EQ(box.Label1->left(), 24);
+    EXPECT_EQ(box.Label1->width(), 86);
+    EXPECT_EQ(box.OSName->left(), 131);
+    EXPECT_EQ(box.OSName->top(), 176);
+    EXPECT_EQ(box.DiskFree1->top(), 300);
+    EXPECT_EQ(box.BitBtn1->left(), 274 - 57);
+    EXPECT_EQ(box.BitBtn1->top(), 323);
+    EXPECT_EQ(box.BitBtn1->width(), 114);
+    EXPECT_EQ(box.BitBtn1->height(), 37);
+    box.form().Repaint();
+    const HeadlessCanvas& surface = HeadlessUi::PeerOf(box.form()).surface;
+    EXPECT_EQ(surface.PixelAt(547, 367), 0xFF0000u) << "the gradient reaches the corner";
+    for (const CanvasOp& op : surface.ops) {
+      if (op.kind == CanvasOp::Kind::DrawIcon) {
+        EXPECT_EQ(op.rect.left, 20 + (88 - 32) / 2);
+      }
+    }
+  });
+}
+
+// The tick is drawn, not loaded: each pixel of its design becomes a block.
+TEST_F(AboutDlgTest, At144DpiTheTickIsDrawnLarger) {
+  ui_.screen_.dpi = 144;
+  ShowAnd([](TAboutGRDBox& box) {
+    const Bitmap& tick = box.BitBtn1->glyph();
+    EXPECT_EQ(tick.Width(), 21);
+    EXPECT_EQ(tick.Height(), 17);
+    const auto& pixels = dynamic_cast<const HeadlessBitmap&>(tick);
+    const struct {
+      int x, y;
+      bool green;
+    } cases[] = {
+        {17, 2, true}, {19, 2, true}, {20, 2, false},  // the end of the long arm
+        {6, 14, true}, {7, 14, true}, {6, 15, false},  // the bottom point
+        {2, 8, true},  {2, 7, false},                  // the end of the short arm
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(pixels.Pixel(c.x, c.y) == 0x00A000u, c.green) << c.x << " " << c.y;
+    }
+  });
+}
+
+// The width a long line needs is kept as designed at 96 DPI.
+TEST_F(AboutDlgTest, At144DpiALongLineWidensTheBoxForGood) {
+  ui_.screen_.dpi = 144;
+  dialog_.Comm3.Text = std::string(100, 'x');
+  ShowAnd([](TAboutGRDBox& box) { EXPECT_EQ(box.form().width(), 15 + 100 * kCharWidth + 8); });
+  EXPECT_EQ(dialog_.AboutDlgWidth, 415);
+  dialog_.Comm3.Text = "short";
+  ShowAnd([](TAboutGRDBox& box) { EXPECT_EQ(box.form().width(), 623); });
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -8,26 +8,25 @@ namespace {
 constexpr int kDesignWidth = 336;
 constexpr int kDesignHeight = 245;
 constexpr Rect kIconBox{13, 15, 13 + 59, 15 + 59};
-constexpr int kOkWidth = 76;
-constexpr int kOkHeight = 25;
-constexpr int kOkTop = 215;
+constexpr Rect kOk{0, 215, 76, 240};
 constexpr int kCaptionLeft = 16;
 constexpr int kCaptionWidth = 57;
 constexpr int kInfoLeft = 87;
 
-// The OK button's picture: a green tick on white, the transparent colour.
-void DrawTick(Bitmap& glyph) {
+// The OK button's picture: a green tick on white, the transparent colour,
+// each pixel of the design a block of the scale.
+void DrawTick(Bitmap& glyph, const DpiScale& scale) {
   static const char* const kRows[] = {
       "..............", "...........##.", "..........###.", ".........###..",
       "........###...", ".##....###....", ".###..###.....", "..#####.......",
       "...###........", "....#.........", "..............",
   };
   const int height = static_cast<int>(std::size(kRows));
-  glyph.SetSize(14, height);
+  glyph.SetSize(scale(14), scale(height));
   Canvas& canvas = glyph.canvas();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < 14; ++x) {
-      if (kRows[y][x] == '#') canvas.SetPixel(x, y, 0x00A000);
+      if (kRows[y][x] == '#') canvas.FillRect(scale(Rect{x, y, x + 1, y + 1}), 0x00A000);
     }
   }
 }
@@ -36,9 +35,10 @@ void DrawTick(Bitmap& glyph) {
 
 TAboutGRDBox::TAboutGRDBox(AboutPlatform& platform)
     : platform_(platform),
+      scale_(platform.ui.screen().Dpi()),
       form_(platform.ui.CreateForm({.caption = "",
-                                    .width = kDesignWidth,
-                                    .height = kDesignHeight,
+                                    .width = scale_(kDesignWidth),
+                                    .height = scale_(kDesignHeight),
                                     .stay_on_top = true,
                                     .border = FormBorder::Dialog,
                                     .screen_center = true})),
@@ -86,33 +86,35 @@ TAboutGRDBox::TAboutGRDBox(AboutPlatform& platform)
 }
 
 std::unique_ptr<Label> TAboutGRDBox::MakeLabel(int left, int top) {
-  return platform_.ui.Create<Label>(*form_, [left, top](Label& label) {
+  return platform_.ui.Create<Label>(*form_, [&](Label& label) {
     label.set_transparent(true);
-    label.set_left(left);
-    label.set_top(top);
+    label.set_left(scale_(left));
+    label.set_top(scale_(top));
   });
 }
 
 // The captions of the system lines: right-aligned in a fixed width.
 std::unique_ptr<Label> TAboutGRDBox::MakeCaption(int top, const std::string& caption) {
-  return platform_.ui.Create<Label>(*form_, [top, &caption](Label& label) {
+  return platform_.ui.Create<Label>(*form_, [&](Label& label) {
     label.set_transparent(true);
     label.set_caption(caption);  // sizes the label to one line
     label.set_auto_size(false);
     label.set_alignment(Alignment::Right);
-    label.SetBounds(kCaptionLeft, top, kCaptionWidth, label.height());
+    label.SetBounds(scale_(kCaptionLeft), scale_(top),
+                    scale_(kCaptionLeft + kCaptionWidth) - scale_(kCaptionLeft), label.height());
   });
 }
 
 void TAboutGRDBox::MakeOkButton() {
-  BitBtn1 = platform_.ui.CreateFlatButton(*form_, [](FlatButton& button) {
+  BitBtn1 = platform_.ui.CreateFlatButton(*form_, [this](FlatButton& button) {
     button.set_flat(true);
     button.set_caption("OK");
     Font font = button.font();
     font.color = kColorWhite;
     button.set_font(font);
-    button.SetBounds(0, kOkTop, kOkWidth, kOkHeight);
-    DrawTick(button.glyph());
+    const Rect place = scale_(kOk);
+    button.SetBounds(place.left, place.top, place.width(), place.height());
+    DrawTick(button.glyph(), scale_);
   });
   BitBtn1->set_on_click([this](Control&) { BitBtn1Click(); });
 }
@@ -163,8 +165,9 @@ void TAboutGRDBox::CommentsClick(Label& sender) {
 void TAboutGRDBox::Paint(Canvas& canvas) {
   GradientFill1.PaintGradient(canvas);
   if (ProgramIcon) {
-    canvas.DrawIcon(kIconBox.left + (kIconBox.width() - ProgramIcon->Width()) / 2,
-                    kIconBox.top + (kIconBox.height() - ProgramIcon->Height()) / 2, *ProgramIcon);
+    const Rect box = scale_(kIconBox);
+    canvas.DrawIcon(box.left + (box.width() - ProgramIcon->Width()) / 2,
+                    box.top + (box.height() - ProgramIcon->Height()) / 2, *ProgramIcon);
   }
   canvas.Frame3D(Bevel1(), kColorBtnShadow, kColorBtnHighlight);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/shell/shell.h"
+#include "common/ui/dpi_scale.h"
 #include "common/ui/ui.h"
 #include "config/about/gradient_fill.h"
 #include "config/about/system_info.h"
@@ -31,6 +32,7 @@ struct AboutPlatform {
 class TAboutGRDBox {
   // First, so the controls below go before their form.
   AboutPlatform& platform_;
+  DpiScale scale_;
   std::unique_ptr<Form> form_;
 
  public:
@@ -41,6 +43,8 @@ class TAboutGRDBox {
   explicit TAboutGRDBox(AboutPlatform& platform);
 
   Form& form() { return *form_; }
+  // The screen's DPI as the box was made; the box is designed at 96 DPI.
+  const DpiScale& scale() const { return scale_; }
   Label& LineLabel(int line) { return *lines_[static_cast<std::size_t>(line)]; }
   // PreComments1 to PreComments4 by index 0 to 3.
   Label& PreComments(int index) { return *preComments_[static_cast<std::size_t>(index)]; }
@@ -65,8 +69,8 @@ class TAboutGRDBox {
   // Widens or narrows the window's client area; the gradient follows.
   void SetClientWidth(int width);
 
-  // The separator line: 3 pixels high at the top 110, as wide as the window.
-  Rect Bevel1() const { return {0, kBevelTop, form_->width(), kBevelTop + 3}; }
+  // The separator line: 3 pixels high at the top 110 (at 96 DPI), as wide as the window.
+  Rect Bevel1() const { return {0, scale_(kBevelTop), form_->width(), scale_(kBevelTop + 3)}; }
 
   void BitBtn1Click();
   void GradientFill1MouseMove();
@@ -75,6 +79,7 @@ class TAboutGRDBox {
 
  private:
   static constexpr int kBevelTop = 110;
+  // Both at a place designed for 96 DPI.
   std::unique_ptr<Label> MakeLabel(int left, int top);
   std::unique_ptr<Label> MakeCaption(int top, const std::string& caption);
   void MakeOkButton();

@@ -10,6 +10,7 @@
 namespace tessaro {
 namespace {
 
+// Designed at 96 DPI.
 constexpr int kEmptyPreShift = 5;
 constexpr int kVersionGap = 10;
 constexpr int kCommentGap = 5;
@@ -17,6 +18,12 @@ constexpr int kRightMargin = 5;
 
 int RightOf(const Label& label) {
   return label.left() + label.width();
+}
+
+// The least designed width that scales to width or more.
+int DesignedWidth(const DpiScale& scale, int width) {
+  const int designed = scale.Unscale(width);
+  return scale(designed) < width ? designed + 1 : designed;
 }
 
 void SetTextColor(Label& label, Color color) {
@@ -63,7 +70,7 @@ void TAboutGRDBoxDlg::Fill(TAboutGRDBox& box) {
   for (int i = 0; i < 4; ++i) {
     Label& pre = box.PreComments(i);
     pre.set_caption(comments[static_cast<std::size_t>(i)]->Pre);
-    if (pre.caption().empty()) pre.set_left(pre.left() - kEmptyPreShift);
+    if (pre.caption().empty()) pre.set_left(pre.left() - box.scale()(kEmptyPreShift));
   }
 
   box.GradientFill1.SetBeginColor(BeginColor);
@@ -104,18 +111,22 @@ void TAboutGRDBoxDlg::Fill(TAboutGRDBox& box) {
 }
 
 // The version follows the product name, each comment its leading label; the
-// box grows to the right edge of its longest line, and keeps that width.
+// box grows to the right edge of its longest line, and keeps that width
+// (AboutDlgWidth holds it as designed at 96 DPI).
 void TAboutGRDBoxDlg::Layout(TAboutGRDBox& box) {
-  box.Version->set_left(RightOf(*box.ProductName) + kVersionGap);
+  const DpiScale& scale = box.scale();
+  box.Version->set_left(RightOf(*box.ProductName) + scale(kVersionGap));
   for (int i = 0; i < 4; ++i) {
-    box.LineLabel(TAboutGRDBox::lnComments1 + i).set_left(RightOf(box.PreComments(i)) + kCommentGap);
+    box.LineLabel(TAboutGRDBox::lnComments1 + i).set_left(RightOf(box.PreComments(i)) + scale(kCommentGap));
   }
+  int width = scale(AboutDlgWidth);
   for (int line = TAboutGRDBox::lnVersion; line < TAboutGRDBox::kLineCount; ++line) {
-    AboutDlgWidth = std::max(AboutDlgWidth, RightOf(box.LineLabel(line)) + kRightMargin);
+    width = std::max(width, RightOf(box.LineLabel(line)) + scale(kRightMargin));
   }
-  box.SetClientWidth(AboutDlgWidth);
+  AboutDlgWidth = std::max(AboutDlgWidth, DesignedWidth(scale, width));
+  box.SetClientWidth(width);
   const int okWidth = box.BitBtn1->width();
-  box.BitBtn1->set_left(static_cast<int>(std::lround(AboutDlgWidth / 2.0 - okWidth / 2.0)));
+  box.BitBtn1->set_left(static_cast<int>(std::lround(width / 2.0 - okWidth / 2.0)));
 }
 
 }  // namespace tessaro

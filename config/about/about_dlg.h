@@ -41,7 +41,8 @@ class TAboutGRDBoxDlg {
   Color BottomFontColor = kColorWhite;
   Color HightLightColor = 0xFF0000;  // blue
   Color OnMouseColor = 0x0000FF;     // red
-  // The least client width of the box.
+  // The least client width of the box, in pixels at 96 DPI (scaled to the
+  // screen's as the box shows).
   int AboutDlgWidth = 365;
   Font ProdNameFont, VerFont, CopyrFont;
   Font Comm1Font, Comm2Font, Comm3Font, Comm4Font;

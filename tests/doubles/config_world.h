@@ -1,6 +1,8 @@
 #pragma once
 // The configuration window on the headless GUI, an in-memory store logged
-// call by call, and the real English pack of the configuration program.
+// call by call, and the real English pack of the configuration program. The
+// GUI notes on which form each control was made, so a test can look at the
+// layout of a page as a whole.
 //
 //   ConfigWorld world;
 //   world.tree.SetText("Appearance", "PanelTop", "1");
@@ -20,6 +22,43 @@
 #include "tests/doubles/ui_headless.h"
 
 namespace tessaro {
+
+// The headless GUI, noting the form every control and child form is made on.
+class PlacingUi : public HeadlessUi {
+ public:
+  struct Placed {
+    Control* control;
+    Form* parent;
+  };
+
+  std::unique_ptr<Form> CreateForm(const FormArgs& args) override {
+    std::unique_ptr<Form> form = HeadlessUi::CreateForm(args);
+    if (args.parent) placed.push_back({form.get(), args.parent});
+    return form;
+  }
+  void AttachSystemPeer(Control& control, Form& parent) override {
+    placed.push_back({&control, &parent});
+    HeadlessUi::AttachSystemPeer(control, parent);
+  }
+
+  // The controls made on parent, in the order they were made.
+  std::vector<Control*> ControlsOn(const Form& parent) const {
+    std::vector<Control*> controls;
+    for (const Placed& p : placed) {
+      if (p.parent == &parent) controls.push_back(p.control);
+    }
+    return controls;
+  }
+
+  std::vector<Placed> placed;
+
+ protected:
+  std::unique_ptr<FlatButton> NewFlatButton(Form& parent, const FlatButtonSetup& setup) override {
+    std::unique_ptr<FlatButton> button = HeadlessUi::NewFlatButton(parent, setup);
+    placed.push_back({button.get(), &parent});
+    return button;
+  }
+};
 
 struct ConfigWorld {
   // Makes the window and runs its start-up.
@@ -42,7 +81,7 @@ struct ConfigWorld {
     return *config;
   }
 
-  HeadlessUi ui;
+  PlacingUi ui;
   MemoryKeyTree tree;
   RecordingKeyTree registry{tree};
   FakeLangSource langSource;

@@ -1,6 +1,7 @@
 #include "common/ui/win32/win32_button_peers.h"
 
 #include "common/base/win32/wide.h"
+#include "common/ui/dpi_scale.h"
 #include "common/ui/win32/win32_form.h"
 
 namespace tessaro {
@@ -73,17 +74,20 @@ void Win32RadioGroupPeer::UpdateBounds() {
   if (radios_.empty()) return;
   const int columns = group_.columns();
   const int rows = static_cast<int>((radios_.size() + columns - 1) / columns);
-  // Inside the frame: below its caption, 8 pixels in from the sides.
-  const int inset = group_.framed() ? 8 : 0;
-  const int innerTop = group_.top() + (group_.framed() ? 16 : 0);
-  const int innerHeight = group_.height() - (group_.framed() ? 16 + 6 : 0);
+  // Inside the frame: below its caption, 8 pixels in from the sides; radios
+  // 17 pixels high (all at 96 DPI, scaled with the screen as the font is).
+  const DpiScale scale(Dpi());
+  const int inset = group_.framed() ? scale(8) : 0;
+  const int innerTop = group_.top() + (group_.framed() ? scale(16) : 0);
+  const int innerHeight = group_.height() - (group_.framed() ? scale(16 + 6) : 0);
   const int columnWidth = (group_.width() - 2 * inset) / columns;
   const int rowHeight = innerHeight / rows;
+  const int radioHeight = scale(17);
   for (std::size_t i = 0; i < radios_.size(); ++i) {
     const int column = static_cast<int>(i) % columns;
     const int row = static_cast<int>(i) / columns;
     SetWindowPos(radios_[i].get(), nullptr, group_.left() + inset + column * columnWidth,
-                 innerTop + row * rowHeight + (rowHeight - 17) / 2, columnWidth - 4, 17,
+                 innerTop + row * rowHeight + (rowHeight - radioHeight) / 2, columnWidth - scale(4), radioHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

@@ -48,6 +48,8 @@ class Win32ChildPeer : public ControlPeer {
 
   Control& control_;
   HFONT font() const { return font_ ? font_->get() : nullptr; }
+  // The DPI the control's font is made for: its own pixel sizes follow it.
+  int Dpi() const { return fonts_.Dpi(); }
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -1,6 +1,7 @@
 #include "common/ui/win32/win32_flat_button.h"
 
 #include "common/base/win32/wide.h"
+#include "common/ui/dpi_scale.h"
 #include "common/ui/win32/buffered_paint.h"
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_handles.h"
@@ -13,7 +14,7 @@ namespace tessaro {
 namespace {
 
 // Space between glyph and caption.
-constexpr int kSpacing = 4;
+constexpr int kSpacing = 4;  // between picture and caption, at 96 DPI
 
 // The checked look of a latched button: a dither of face and highlight.
 void FillChecked(HDC dc, const RECT& rect) {
@@ -205,7 +206,8 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
   const SelectedObject selectedFont(dc, font->get());
   SIZE text{};
   if (!caption.empty()) GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-  const int spacing = glyphWidth > 0 && !caption.empty() ? kSpacing : 0;
+  const DpiScale scale(fonts_.Dpi());
+  const int spacing = glyphWidth > 0 && !caption.empty() ? scale(kSpacing) : 0;
   POINT glyphAt{(width - (glyphWidth + spacing + text.cx)) / 2, (height - glyphHeight) / 2};
   POINT textAt{glyphAt.x + glyphWidth + spacing, (height - text.cy) / 2};
   if (button_.layout() == GlyphLayout::Top) {
@@ -223,7 +225,7 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
     TextOutW(dc, textAt.x + offset, textAt.y + offset, caption.c_str(), static_cast<int>(caption.size()));
   }
   if (GetFocus() == window_.get()) {
-    RECT focus{2, 2, width - 2, height - 2};
+    RECT focus{scale(2), scale(2), width - scale(2), height - scale(2)};
     SetTextColor(dc, RGB(0, 0, 0));
     DrawFocusRect(dc, &focus);
   }

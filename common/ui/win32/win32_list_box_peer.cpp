@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/gdi_handles.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/win32_form.h"
 
@@ -70,8 +71,15 @@ void Win32ListBoxPeer::UpdateLook() {
   SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
 }
 
+// The average character width of the system font, which SetTabStops hands
+// the box: measured as the system measures it (GetDialogBaseUnits can differ
+// from the stock font once the DPI is not 96, as under Wine).
 int Win32ListBoxPeer::DialogBaseUnitX() {
-  return LOWORD(GetDialogBaseUnits());
+  const WindowDc screen(nullptr);
+  const SelectedObject font(screen.get(), GetStockObject(SYSTEM_FONT));
+  SIZE size{};
+  GetTextExtentPoint32W(screen.get(), L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &size);
+  return (size.cx / 26 + 1) / 2;
 }
 
 // The list box converts dialog units with its font's character width: the
