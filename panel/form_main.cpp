@@ -124,6 +124,10 @@ void TFormMain::ApplyDpi(int dpi) {
 // built anew at the new size, open or collapsed as it was.
 void TFormMain::DpiChanged() {
   ApplyDpi(ui_.screen().Dpi());
+  // The strips hold the folder link picture itself: it is redrawn in place.
+  const std::unique_ptr<Bitmap> folder1 = ui_.LoadBitmapResource("Folder1");
+  folder1Bitmap_->SetSize(folder1->Width(), folder1->Height());
+  folder1Bitmap_->canvas().Draw(0, 0, *folder1);
   BuildPanel();
 }
 

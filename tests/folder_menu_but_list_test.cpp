@@ -193,6 +193,29 @@ TEST_F(FolderStripTest, At144DpiGapsAreScaledAndTheWidestWidthIsKeptUnscaled) {
   EXPECT_EQ(f.metrics.MaxMenuButWidth, 38);  // 57 at 144 DPI
 }
 
+// A rebuild for another DPI takes the folder picture anew (the resource
+// comes at the size for the screen's DPI); one for the same DPI keeps it.
+TEST_F(FolderStripTest, ARebuildForAnotherDpiTakesTheFolderPictureAnew) {
+  dir.File("Sub/two.txt");
+  NoShellFolders();
+  const auto folderPictureWidth = [&] {
+    strip.Names = {"Docs"};
+    strip.Paths = {dir.Root()};
+    strip.AddShellFolders();
+    Click(0);
+    const int width = Nodes()[0]->FolderMenu->menu().item(2).bitmap()->Width();
+    strip.Clear();
+    return width;
+  };
+  EXPECT_EQ(folderPictureWidth(), 13);
+  f.ui.resources["Folder"] = {20, 20};
+  strip.Clear();
+  EXPECT_EQ(folderPictureWidth(), 13);
+  f.metrics.Scale = DpiScale(144);
+  strip.Clear();
+  EXPECT_EQ(folderPictureWidth(), 20);
+}
+
 TEST_F(FolderStripTest, ClickBuildsTheMenuOnceAndPopsItUpAtTheCursor) {
   dir.File("one.txt");
   dir.File("Sub/two.txt");

@@ -14,11 +14,18 @@ TMenuButList::TMenuButList(StripEnv& env, KeyTree& userKeys, FolderLister& liste
       userKeys_(userKeys),
       lister_(lister),
       collation_(collation),
-      folderBitmap_(env.ui.LoadBitmapResource("Folder")) {}
+      folderBitmap_(env.ui.LoadBitmapResource("Folder")),
+      folderBitmapDpi_(env.metrics.Scale.dpi()) {}
 
+// With the buttons go their menus, the only users of the folder picture: a
+// panel laid out for another DPI takes the picture anew at its size.
 void TMenuButList::Clear() {
   preReader_.reset();
   TFlatButList::Clear();
+  if (folderBitmapDpi_ != env_.metrics.Scale.dpi()) {
+    folderBitmap_ = env_.ui.LoadBitmapResource("Folder");
+    folderBitmapDpi_ = env_.metrics.Scale.dpi();
+  }
   ShellDirs.clear();
   ShellNames.clear();
 }

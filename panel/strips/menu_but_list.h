@@ -63,7 +63,8 @@ class TMenuButList : public TFlatButList {
   KeyTree& userKeys_;
   FolderLister& lister_;
   const NameCollation& collation_;
-  std::unique_ptr<Bitmap> folderBitmap_;  // "Folder"
+  std::unique_ptr<Bitmap> folderBitmap_;  // "Folder", at the size for folderBitmapDpi_
+  int folderBitmapDpi_;
   std::unique_ptr<FolderPreReader> preReader_;
   bool preReadStarted_ = false;
 };

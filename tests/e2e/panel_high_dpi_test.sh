@@ -5,8 +5,10 @@
 # the gaps between them and the panel's height are the 96-DPI sizes scaled,
 # while the captions' fonts follow by themselves. At 96 DPI every pixel is
 # as the other tests expect it. A scale change while the panel runs
-# (WM_DPICHANGED) rebuilds it at the new size. At 144 DPI the stub, the opened panel and a
-# folder menu are saved as pictures in build/screenshots/high-dpi/.
+# (WM_DPICHANGED) rebuilds it at the new size. At 144 DPI the stub, the
+# opened panel and a folder menu are saved as pictures in
+# build/screenshots/high-dpi/, and the folder menu once more after a change
+# from 96 DPI.
 source "$(dirname "$0")/lib.sh"
 
 DESKTOP='HKCU\Control Panel\Desktop'
@@ -101,9 +103,16 @@ for DPI in 96 120 144; do
     expect_eq "$left $right $bottom" "0 1024 748" "after the change to 144 DPI: the panel's left, right and bottom"
     check_open_panel "$top"
     [ $((fb - ft)) -gt "$row96" ] || fail "after the change to 144 DPI: the folder row's font did not grow"
+    click $(((fl + fr) / 2)) $(((ft + fb) / 2))
+    probe menu 10 >/dev/null || fail "the folder button opened no menu after the change to 144 DPI"
+    sleep 0.5
+    import -window root "$SHOTS/folder-menu-after-change-to-144dpi.png"
+    xdotool key Escape
+    probe gone "#32768" "*" 5 || fail "the folder menu stayed open"
     DPI=96
   fi
   probe close "${FORM[@]}"
   wait_exit "$panel" || fail "$DPI DPI: the panel did not close"
 done
 echo "pictures at 144 DPI: $SHOTS/panel-stub-144dpi.png $SHOTS/panel-open-144dpi.png $SHOTS/folder-menu-144dpi.png"
+echo "and after a change from 96 to 144 DPI: $SHOTS/folder-menu-after-change-to-144dpi.png"
