@@ -10,19 +10,14 @@
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/color.h"
-#include "common/ui/win32/gdi_handles.h"
+#include "common/ui/win32/font_cache.h"
 
 namespace tessaro {
 namespace {
 
-int ScreenDpi() {
-  const WindowDc screen(nullptr);
-  return GetDeviceCaps(screen.get(), LOGPIXELSY);
-}
-
 LOGFONTW LogFontOf(const Font& font) {
   LOGFONTW log{};
-  log.lfHeight = -MulDiv(font.size, ScreenDpi(), 72);
+  log.lfHeight = -MulDiv(font.size, SystemDpi(), 72);
   log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   log.lfItalic = font.italic;
   log.lfUnderline = font.underline;
@@ -37,7 +32,7 @@ Font FontOf(const LOGFONTW& log, COLORREF color) {
   Font font;
   font.charset = log.lfCharSet;
   font.name = FromWide(log.lfFaceName);
-  font.size = MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, ScreenDpi());
+  font.size = MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, SystemDpi());
   font.bold = log.lfWeight >= FW_BOLD;
   font.italic = log.lfItalic != 0;
   font.underline = log.lfUnderline != 0;

@@ -5,12 +5,13 @@
 #include "common/base/win32/wide.h"
 
 namespace tessaro {
-namespace {
 
 int SystemDpi() {
   const WindowDc screen(nullptr);
   return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
+
+namespace {
 
 FontHandle CreateGdiFont(const Font& font, int dpi) {
   LOGFONTW log{};

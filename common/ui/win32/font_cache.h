@@ -15,6 +15,10 @@
 
 namespace tessaro {
 
+// The system's DPI as GDI reports it for the screen: the one fonts are made
+// for at first, and the one the system's own dialogs work in.
+int SystemDpi();
+
 class FontCache {
  public:
   FontCache();

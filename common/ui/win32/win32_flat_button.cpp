@@ -13,8 +13,8 @@
 namespace tessaro {
 namespace {
 
-// Space between glyph and caption.
-constexpr int kSpacing = 4;  // between picture and caption, at 96 DPI
+// Space between glyph and caption, at 96 DPI.
+constexpr int kSpacing = 4;
 
 // The checked look of a latched button: a dither of face and highlight.
 void FillChecked(HDC dc, const RECT& rect) {
