@@ -44,15 +44,7 @@ AppearancePage::AppearancePage(Ui& ui, Form& page, ConfigState& state) : ui_(ui)
   SBBackGrnd->set_on_click([this](Control&) { SBBackGrndClick(); });
 
   GBButtons = MakeGroupBox(ui, page, scale, " Buttons ", {8, 150, 389, 277});
-  const Rect preview = scale(kPreview);
-  Image1 = ui.CreateForm({.caption = "",
-                          .left = preview.left,
-                          .top = preview.top,
-                          .width = preview.width(),
-                          .height = preview.height(),
-                          .color = page.color(),
-                          .visible = true,
-                          .parent = &page});
+  Image1 = MakePanel(ui, page, scale(kPreview), page.color());
   Image1->set_on_paint([this](Form&, Canvas& canvas) {
     if (!previewImage->Empty()) canvas.Draw(0, 0, *previewImage);
   });

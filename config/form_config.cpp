@@ -34,18 +34,6 @@ std::unique_ptr<FlatButton> MakeBarButton(Ui& ui, Form& bar, const DpiScale& sca
   return button;
 }
 
-// A child form of parent at place.
-std::unique_ptr<Form> MakePanel(Ui& ui, Form& parent, Rect place, Color color) {
-  return ui.CreateForm({.caption = "",
-                        .left = place.left,
-                        .top = place.top,
-                        .width = place.width(),
-                        .height = place.height(),
-                        .color = color,
-                        .visible = true,
-                        .parent = &parent});
-}
-
 std::unique_ptr<Form> MakePage(Ui& ui, Form& notebook) {
   return ui.CreateForm({.caption = "",
                         .width = notebook.width(),

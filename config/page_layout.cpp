@@ -7,6 +7,17 @@ void Place(Control& control, const DpiScale& scale, Rect designed) {
   control.SetBounds(place.left, place.top, place.width(), place.height());
 }
 
+std::unique_ptr<Form> MakePanel(Ui& ui, Form& parent, Rect place, Color color) {
+  return ui.CreateForm({.caption = "",
+                        .left = place.left,
+                        .top = place.top,
+                        .width = place.width(),
+                        .height = place.height(),
+                        .color = color,
+                        .visible = true,
+                        .parent = &parent});
+}
+
 std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const DpiScale& scale, const std::string& caption) {
   return ui.Create<Label>(page, [&](Label& label) {
     label.set_auto_size(false);

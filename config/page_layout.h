@@ -13,6 +13,8 @@ namespace tessaro {
 
 // Puts control at the designed rectangle, scaled.
 void Place(Control& control, const DpiScale& scale, Rect designed);
+// A visible child form of parent at place, in screen pixels (already scaled).
+std::unique_ptr<Form> MakePanel(Ui& ui, Form& parent, Rect place, Color color);
 
 // The bold centred title at the top of a page, and the rule below it.
 std::unique_ptr<Label> MakePageTitle(Ui& ui, Form& page, const DpiScale& scale, const std::string& caption);

@@ -44,32 +44,33 @@ class GroupsTest : public ::testing::Test {
   TGroupList groups{world.env, [this] { ++folderLayouts; }};
 };
 
+// At 96 DPI as designed; at 144 DPI the edges and gaps are scaled and the
+// panel hands in the group width scaled (80 to 120).
 TEST_F(GroupsTest, GroupsFillColumnsFromTop1AndSetLinkAreaLeft) {
-  AddGroups(5);  // 15 high in a 38-pixel panel: two per column
-  const int expected[5][2] = {{10, 1}, {10, 16}, {90, 1}, {90, 16}, {170, 1}};
-  for (int i = 0; i < 5; ++i) {
-    const FlatButton& button = *Group(i).Button;
-    EXPECT_EQ(button.left(), expected[i][0]) << i;
-    EXPECT_EQ(button.top(), expected[i][1]) << i;
-    EXPECT_EQ(button.width(), 80);
-    EXPECT_EQ(button.height(), 15);
+  const struct {
+    int dpi;
+    int width;
+    int height;  // 13-pixel captions + 2, scaled
+    int expected[5][2];
+    int linkAreaLeft;
+  } cases[] = {
+      {96, 80, 15, {{10, 1}, {10, 16}, {90, 1}, {90, 16}, {170, 1}}, 254},
+      {144, 120, 16, {{15, 2}, {15, 18}, {135, 2}, {135, 18}, {255, 2}}, 381},
+  };
+  for (const auto& c : cases) {
+    groups.Clear();
+    world.metrics.Scale = DpiScale(c.dpi);
+    world.metrics.GroupButWidth = c.width;
+    AddGroups(5);  // two per column in a 38-pixel panel
+    for (int i = 0; i < 5; ++i) {
+      const FlatButton& button = *Group(i).Button;
+      EXPECT_EQ(button.left(), c.expected[i][0]) << c.dpi << " " << i;
+      EXPECT_EQ(button.top(), c.expected[i][1]) << c.dpi << " " << i;
+      EXPECT_EQ(button.width(), c.width) << c.dpi;
+      EXPECT_EQ(button.height(), c.height) << c.dpi;
+    }
+    EXPECT_EQ(world.metrics.LinkAreaLeft, c.linkAreaLeft) << c.dpi;
   }
-  EXPECT_EQ(world.metrics.LinkAreaLeft, 254);
-}
-
-TEST_F(GroupsTest, At144DpiTheEdgesAndGapsAreScaled) {
-  world.metrics.Scale = DpiScale(144);
-  world.metrics.GroupButWidth = 120;  // 80 scaled by the panel
-  AddGroups(5);  // 13 + 3 high in a 38-pixel panel: two per column
-  const int expected[5][2] = {{15, 2}, {15, 18}, {135, 2}, {135, 18}, {255, 2}};
-  for (int i = 0; i < 5; ++i) {
-    const FlatButton& button = *Group(i).Button;
-    EXPECT_EQ(button.left(), expected[i][0]) << i;
-    EXPECT_EQ(button.top(), expected[i][1]) << i;
-    EXPECT_EQ(button.width(), 120);
-    EXPECT_EQ(button.height(), 16);
-  }
-  EXPECT_EQ(world.metrics.LinkAreaLeft, 381);
 }
 
 TEST_F(GroupsTest, ColumnBreaksWhenTheBottomWouldReachPanelHeight) {

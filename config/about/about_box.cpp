@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "config/page_layout.h"
+
 namespace tessaro {
 namespace {
 
@@ -112,8 +114,7 @@ void TAboutGRDBox::MakeOkButton() {
     Font font = button.font();
     font.color = kColorWhite;
     button.set_font(font);
-    const Rect place = scale_(kOk);
-    button.SetBounds(place.left, place.top, place.width(), place.height());
+    Place(button, scale_, kOk);
     DrawTick(button.glyph(), scale_);
   });
   BitBtn1->set_on_click([this](Control&) { BitBtn1Click(); });
