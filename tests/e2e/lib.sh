@@ -81,7 +81,7 @@ reset_plain_store() {
 
 # Starts a Windows program in the background and remembers it for cleanup.
 start_program() {
-  "$WINELOADER" "$@" >"$E2E_TMP/program.log" 2>&1 &
+  "$(wine_loader "$1")" "$@" >"$E2E_TMP/program.log" 2>&1 &
   E2E_PIDS+=($!)
 }
 
