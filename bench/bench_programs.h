@@ -72,23 +72,8 @@ class Program {
   // The program's visible window of windowClass, or null; a program may keep
   // hidden windows of the same class.
   HWND Window() const {
-    struct Search {
-      DWORD id;
-      const wchar_t* cls;
-      HWND found;
-    } search{process_.dwProcessId, windowClass_, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-          auto& s = *reinterpret_cast<Search*>(param);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          wchar_t cls[64] = {};
-          GetClassNameW(window, cls, 64);
-          if (owner != s.id || wcscmp(cls, s.cls) != 0 || !IsWindowVisible(window)) return TRUE;
-          s.found = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    WindowSearch search{process_.dwProcessId, windowClass_, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
   }
   // User and kernel time so far, in ms.
@@ -128,6 +113,23 @@ class Program {
   }
 
  private:
+  struct WindowSearch {
+    DWORD id;
+    const wchar_t* cls;
+    HWND found;
+  };
+  // A named callback: a lambda is not a stdcall function on 32-bit Windows.
+  static BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
+    auto& s = *reinterpret_cast<WindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t cls[64] = {};
+    GetClassNameW(window, cls, 64);
+    if (owner != s.id || wcscmp(cls, s.cls) != 0 || !IsWindowVisible(window)) return TRUE;
+    s.found = window;
+    return FALSE;
+  }
+
   const wchar_t* windowClass_;
   PROCESS_INFORMATION process_{};
   double started_ = 0;

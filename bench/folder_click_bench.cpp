@@ -132,17 +132,16 @@ class Panel {
  private:
   HWND FindButton() const {
     HWND found = nullptr;
-    EnumChildWindows(
-        form_,
-        [](HWND child, LPARAM param) -> BOOL {
-          wchar_t text[64] = {};
-          GetWindowTextW(child, text, 64);
-          if (!IsWindowVisible(child) || wcscmp(text, kButton) != 0) return TRUE;
-          *reinterpret_cast<HWND*>(param) = child;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(form_, MatchButton, reinterpret_cast<LPARAM>(&found));
     return found;
+  }
+  // A named callback: a lambda is not a stdcall function on 32-bit Windows.
+  static BOOL CALLBACK MatchButton(HWND child, LPARAM param) {
+    wchar_t text[64] = {};
+    GetWindowTextW(child, text, 64);
+    if (!IsWindowVisible(child) || wcscmp(text, kButton) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(param) = child;
+    return FALSE;
   }
 
   Program program_;

@@ -101,25 +101,31 @@ if(TESSARO_WINE_TESTS)
   set_target_properties(panel_soak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/soak)
   add_custom_command(TARGET panel_soak POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng $<TARGET_FILE_DIR:panel_soak>/)
-  add_test(NAME panel_soak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> 50 500)
-  set_tests_properties(panel_soak PROPERTIES TIMEOUT 600 ENVIRONMENT "WINE_TIMEOUT=590")
 
-  # A console tool that lets the whole-program tests look at our windows.
-  add_executable(winprobe ${CMAKE_SOURCE_DIR}/tests/probe/winprobe.cpp)
-  target_link_options(winprobe PRIVATE -municode)
-  # Drags files onto a window through OLE, as another program would.
-  add_executable(dragdrop ${CMAKE_SOURCE_DIR}/tests/probe/dragdrop.cpp)
-  target_link_options(dragdrop PRIVATE -municode)
-  target_link_libraries(dragdrop PRIVATE ole32 shell32 uuid)
+  if(ARCH STREQUAL "x86_64")
+    # The whole-program tests' helpers serve both architectures from here: a
+    # 32-bit helper would spend a second of emulation on every look.
+    # A console tool that lets the whole-program tests look at our windows.
+    add_executable(winprobe ${CMAKE_SOURCE_DIR}/tests/probe/winprobe.cpp)
+    target_link_options(winprobe PRIVATE -municode)
+    # Drags files onto a window through OLE, as another program would.
+    add_executable(dragdrop ${CMAKE_SOURCE_DIR}/tests/probe/dragdrop.cpp)
+    target_link_options(dragdrop PRIVATE -municode)
+    target_link_libraries(dragdrop PRIVATE ole32 shell32 uuid)
+    # The 32-bit programs are the ones people get, and every whole-program test
+    # runs on them; the 64-bit ones get a short smoke test.
+    set(E2E_TESTS ${CMAKE_SOURCE_DIR}/tests/e2e/panel_window_test.sh)
+  else()
+    add_test(NAME panel_soak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> 50 500)
+    set_tests_properties(panel_soak PROPERTIES TIMEOUT 900 ENVIRONMENT "WINE_TIMEOUT=890")
+    file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
+  endif()
 
   # Whole-program tests: each script drives the real programs in the Wine desktop.
-  file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
   foreach(script IN LISTS E2E_TESTS)
     get_filename_component(test_name ${script} NAME_WE)
     add_test(NAME e2e_${test_name} COMMAND bash ${script})
-    set_tests_properties(e2e_${test_name} PROPERTIES
-      ENVIRONMENT "DIST_DIR=${DIST_DIR};WINPROBE=$<TARGET_FILE:winprobe>;DRAGDROP=$<TARGET_FILE:dragdrop>"
-      TIMEOUT 300)
+    set_tests_properties(e2e_${test_name} PROPERTIES ENVIRONMENT "DIST_DIR=${DIST_DIR}" TIMEOUT 600)
   endforeach()
-  set_tests_properties(wine_tests PROPERTIES TIMEOUT 600)
+  set_tests_properties(wine_tests PROPERTIES TIMEOUT 900 ENVIRONMENT "WINE_TIMEOUT=890")
 endif()

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The packages of the x86_64 dist folder (the i686 installer's stub is 32-bit
-# code, which this Wine cannot run). The zip holds the dist folder as
-# Tessaro/. A silent install into a folder with blanks in its path puts the
+# The packages of the dist folder under test (the i686 one, which people get,
+# when run from tools/test). The zip holds the dist folder as Tessaro/. A silent install into a folder with blanks in its path puts the
 # programs, language packs and help there, adds the Start-menu entries and the
 # Add/Remove Programs entry, and no log-on start; the panel starts from its
 # shortcut. Installing again with the log-on box ticked closes the running
@@ -20,20 +19,23 @@ INSTALL_DIR=$WINEPREFIX/drive_c/Program\ Files\ Test/Tessaro
 START_MENU=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 # Start-menu entry and the program it starts.
 SHORTCUTS=("Tessaro.lnk:tessaro.exe" "Tessaro Configuration.lnk:config.exe")
-# The folder tools/package packs.
-dist=$E2E_ROOT/build/dist/x86_64
+# The folder tools/package packs, and its architecture.
+dist=$DIST_DIR
+arch=$(basename "$dist")
+# A 32-bit installer's machine-wide entries land in the registry's 32-bit view.
+[ "$arch" = x86_64 ] || UNINSTALL_KEY=${UNINSTALL_KEY/HKLM\\Software\\/HKLM\\Software\\WOW6432Node\\}
 
-"$E2E_ROOT/tools/package" --no-build --out "$E2E_TMP/packages" x86_64 >"$E2E_TMP/package.log" 2>&1 ||
+"$E2E_ROOT/tools/package" --no-build --out "$E2E_TMP/packages" "$arch" >"$E2E_TMP/package.log" 2>&1 ||
   fail "tools/package: $(cat "$E2E_TMP/package.log")"
-setup=$(echo "$E2E_TMP"/packages/tessaro-*-x86_64-setup.exe)
+setup=$(echo "$E2E_TMP"/packages/tessaro-*-"$arch"-setup.exe)
 [ -f "$setup" ] || fail "no installer: $(ls "$E2E_TMP/packages")"
 version=${setup##*/tessaro-}
-version=${version%-x86_64-setup.exe}
+version=${version%-"$arch"-setup.exe}
 
 # Files under a folder, relative to it, one per line.
 files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
 
-zipped=$(unzip -Z1 "$E2E_TMP/packages/tessaro-$version-x86_64.zip" | grep -v '/$' | LC_ALL=C sort)
+zipped=$(unzip -Z1 "$E2E_TMP/packages/tessaro-$version-$arch.zip" | grep -v '/$' | LC_ALL=C sort)
 expect_eq "$zipped" "$(files_in "$dist" | sed 's|^|Tessaro/|')" "files in the zip"
 
 silent_install() {
