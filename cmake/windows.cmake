@@ -101,6 +101,15 @@ if(TESSARO_WINE_TESTS)
   set_target_properties(panel_soak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/soak)
   add_custom_command(TARGET panel_soak POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng $<TARGET_FILE_DIR:panel_soak>/)
+  # Rebuilds and auto-hide cycles: under emulation a rebuild of the soak's
+  # 1,000 links takes about ten seconds, so the 32-bit run is the shorter one.
+  if(ARCH STREQUAL "x86_64")
+    set(SOAK_ROUNDS 50 500)
+  else()
+    set(SOAK_ROUNDS 5 100)
+  endif()
+  add_test(NAME panel_soak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> ${SOAK_ROUNDS})
+  set_tests_properties(panel_soak PROPERTIES TIMEOUT 600 ENVIRONMENT "WINE_TIMEOUT=590")
 
   if(ARCH STREQUAL "x86_64")
     # The whole-program tests' helpers serve both architectures from here: a
@@ -116,8 +125,6 @@ if(TESSARO_WINE_TESTS)
     # runs on them; the 64-bit ones get a short smoke test.
     set(E2E_TESTS ${CMAKE_SOURCE_DIR}/tests/e2e/panel_window_test.sh)
   else()
-    add_test(NAME panel_soak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> 50 500)
-    set_tests_properties(panel_soak PROPERTIES TIMEOUT 900 ENVIRONMENT "WINE_TIMEOUT=890")
     file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
   endif()
 
@@ -127,5 +134,5 @@ if(TESSARO_WINE_TESTS)
     add_test(NAME e2e_${test_name} COMMAND bash ${script})
     set_tests_properties(e2e_${test_name} PROPERTIES ENVIRONMENT "DIST_DIR=${DIST_DIR}" TIMEOUT 600)
   endforeach()
-  set_tests_properties(wine_tests PROPERTIES TIMEOUT 900 ENVIRONMENT "WINE_TIMEOUT=890")
+  set_tests_properties(wine_tests PROPERTIES TIMEOUT 600 ENVIRONMENT "WINE_TIMEOUT=590")
 endif()

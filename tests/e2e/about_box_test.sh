@@ -66,14 +66,18 @@ wait_exit "$config" 20 || fail "config.exe /about did not end after OK"
 expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh after /about"
 
 # Only the exact first argument counts.
+config_shown() { [[ "$(probe taskbar "${CONFIG[@]}")" == *" visible=1 "* ]] && echo yes; }
 for args in "/About" "x /about"; do
   set_value '' NeedRefresh 1
   # shellcheck disable=SC2086
   start_program "$DIST_DIR/config.exe" $args
   other=$!
-  probe gone "${ABOUT[@]}" 2 || fail "about box for '$args'"
-  if probe wait "${ABOUT[@]}" 2 >/dev/null; then fail "about box for '$args'"; fi
-  wait_exit "$other" 20 || true
+  # The program decides at its start: the configuration window shows instead.
+  probe wait "${CONFIG[@]}" 30 || fail "no configuration window for '$args'"
+  expect_soon config_shown yes "the configuration window for '$args'"
+  probe gone "${ABOUT[@]}" 0 || fail "about box for '$args'"
   expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh after '$args'"
+  probe close "${CONFIG[@]}"
+  wait_exit "$other" 20 || fail "config.exe $args did not end when closed"
 done
 echo "about: ok"

@@ -53,7 +53,6 @@ tray_click() { click "${TRAY[@]}" "${1:-1}"; }
 tray_menu() {
   tray_click "$1"
   probe menu 5 >/dev/null || fail "no menu after a ${2:-left} click on the tray icon"
-  sleep 0.3  # the menu takes the keyboard a moment after it shows
 }
 
 start_program "$DIST_DIR/tessaro.exe"
@@ -104,7 +103,9 @@ C:\\clip_e2e\\fresh.txt" "stored list after Create new"
 # The new entry stands first and is current: a second capture goes there.
 probe clip 'again' || fail "could not set the clipboard"
 tray_menu 1
-xdotool key Down Down Return
+# Keys posted to the menu itself: once the save dialog has gone, the X server's
+# keyboard focus may stay with no window, and pressed keys would reach none.
+probe keys "#32768" "*" 28 28 0D
 expect_soon "grep -c -a again $NOTES/fresh.txt" "1" "second capture into fresh.txt"
 
 # 3. A right click opens the panel's own menu; Escape closes it.

@@ -172,6 +172,8 @@ start_program "$INSTALL_DIR/uninstall.exe"
 tick_second_component
 click_wizard_button "&Uninstall"
 click_wizard_button "&Close"
+# The copy finishes removing the folder as it ends, which takes a moment under emulation.
+for _ in $(seq 1 200); do [ -e "$INSTALL_DIR" ] || break; sleep 0.1; done
 [ ! -e "$INSTALL_DIR" ] || fail "the uninstall left $(files_in "$INSTALL_DIR" | tr '\n' ' ')"
 reg_cmd query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall left its entry"
 reg_cmd query "$TS_KEY" >/dev/null 2>&1 && fail "the settings stayed although their removal was ticked"

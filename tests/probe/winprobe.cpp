@@ -9,7 +9,9 @@
 //   winprobe text CLASS TITLE CHILDCLASS   text of the first visible child of CHILDCLASS, asked
 //                                          from the control itself (an edit keeps its own text)
 //   winprobe close CLASS TITLE             post WM_CLOSE
-//   winprobe menu SECONDS                  wait for a popup menu (#32768) and print its rect
+//   winprobe menu SECONDS                  wait for a popup menu (#32768) and print its rect;
+//                                          within the same time, also until its program tracks
+//                                          it and is the foreground, so that keys reach it
 //   winprobe tip SECONDS                   wait for a shown tooltip of any program and print its
 //                                          text, asked from the tooltip itself
 //   winprobe keys CLASS TITLE VK...        post key downs/ups (hex virtual keys) to the window
@@ -200,6 +202,16 @@ bool PrintDpi(HWND window) {
   return true;
 }
 
+// A menu takes the keyboard once its thread tracks it (menu mode) and is the
+// foreground thread; keys pressed before that go elsewhere.
+bool MenuTakesKeys(HWND menu) {
+  const DWORD thread = GetWindowThreadProcessId(menu, nullptr);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(thread, &info) || (info.flags & GUI_INMENUMODE) == 0) return false;
+  return GetWindowThreadProcessId(GetForegroundWindow(), nullptr) == thread;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: winprobe wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|dpi|dpichange|clip ...\n");
@@ -213,8 +225,11 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argv[1];
   if (command == L"clip") return SetClipboardText(argv[2]) ? 0 : 1;
   if (command == L"menu") {
-    HWND menu = WaitFor(L"#32768", L"*", _wtof(argv[2]));
+    const double seconds = _wtof(argv[2]);
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+    HWND menu = WaitFor(L"#32768", L"*", seconds);
     if (!menu || !IsWindowVisible(menu)) return 1;
+    while (!MenuTakesKeys(menu) && static_cast<LONG>(GetTickCount() - end) < 0) Sleep(20);
     RECT r{};
     GetWindowRect(menu, &r);
     PrintRect(r);
