@@ -145,6 +145,9 @@ void TFormMain::ApplyStoredSettings() {
 void TFormMain::BuildPanel() {
   if (form_->closed()) return;
   strips_->Clear();
+  // Until the lists are read again the strips hold none: a failing settings
+  // load before that must not let a save write the empty strips over them.
+  listsLoaded_ = false;
   // A store without MenuButWidth yields the widest automatic width so far.
   settings_.MenuButWidth = metrics_.MaxMenuButWidth;
   notes_->BuildClipboardMenu();

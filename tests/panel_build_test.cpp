@@ -338,6 +338,34 @@ TEST(PanelBuildTest, AListThatCannotBeReadWholeIsShownAsFarAsReadAndNeverSavedOv
   EXPECT_FALSE(f.tree.Text("", "Version").has_value());
 }
 
+// Refresh clears the strips before it reads the settings; when that read
+// fails, neither the next Refresh nor the close saves the emptied strips.
+TEST(PanelBuildTest, ARebuildWhoseSettingsCannotBeReadNeverSavesEmptyLists) {
+  PanelFixture f;
+  f.tree.SetText("Groups", "NumGroups", "1");
+  f.tree.SetText("Groups\\Group1", "Name", "Work");
+  f.tree.SetText("Groups\\Group1", "Hint", "Work");
+  f.tree.SetText("Groups\\Group1", "NumItems", "1");
+  f.tree.SetText("Groups\\Group1", "Nam1", "Editor");
+  f.tree.SetText("Groups\\Group1", "Item1", "C:\\edit.exe");
+  f.tree.SetText("Dirs", "NumDirs", "1");
+  f.tree.SetText("Dirs", "Nam1", "Tools");
+  f.tree.SetText("Dirs", "Dir1", "C:\\Tools\\");
+  f.Start();
+  ASSERT_TRUE(f.ui.dialogs_.boxes.empty());
+  // A value the panel's own save does not write over.
+  f.tree.SetNonText("Appearance", "AutoHideDelay");
+  f.Choose(f.panel->menu().MenuItemRefresh);
+  ASSERT_EQ(f.ui.dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(f.ui.dialogs_.boxes[0].text, "Invalid data type for 'AutoHideDelay'");
+  f.Choose(f.panel->menu().MenuItemRefresh);
+  f.form().Close();
+  EXPECT_EQ(f.tree.Text("Groups", "NumGroups"), "1");
+  EXPECT_EQ(f.tree.Text("Groups\\Group1", "Item1"), "C:\\edit.exe");
+  EXPECT_EQ(f.tree.Text("Dirs", "NumDirs"), "1");
+  EXPECT_EQ(f.tree.Text("Dirs", "Dir1"), "C:\\Tools\\");
+}
+
 TEST(PanelBuildTest, SavesAgainOnceTheListsCanBeReadWhole) {
   PanelFixture f;
   StoreFiveGroupsWithABadFifth(f.tree);

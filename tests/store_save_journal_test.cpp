@@ -19,11 +19,13 @@ namespace tessaro {
 namespace {
 
 // Lets a number of changes (writes and erases) through; after that the
-// program is gone (kill: later changes never arrive) or its writes fail.
+// program is gone (kill: later changes never arrive) or its writes and
+// erases fail. Erasing a section takes one change per key, deepest first
+// and the section's own key last, as the registry erases a subtree.
 class CutOffKeyTree : public KeyTree {
  public:
   enum class Cut { Kill, Fail };
-  CutOffKeyTree(KeyTree& inner, int changesLeft, Cut cut) : inner_(inner), left_(changesLeft), cut_(cut) {}
+  CutOffKeyTree(MemoryKeyTree& inner, int changesLeft, Cut cut) : inner_(inner), left_(changesLeft), cut_(cut) {}
   bool OpenRoot(std::string_view rootPath) override { return inner_.OpenRoot(rootPath); }
   void CloseRoot() override { inner_.CloseRoot(); }
   StoredValue ReadValue(std::string_view section, std::string_view ident) override {
@@ -33,8 +35,13 @@ class CutOffKeyTree : public KeyTree {
     if (!Pass()) return cut_ == Cut::Kill ? WriteResult::kDone : WriteResult::kCannotSetValue;
     return inner_.WriteValue(section, ident, text);
   }
-  void EraseSection(std::string_view section) override {
-    if (Pass()) inner_.EraseSection(section);
+  bool EraseSection(std::string_view section) override {
+    const std::string prefix = section.empty() ? std::string() : std::string(section) + "\\";
+    for (const std::string& child : inner_.SubkeyNames(section)) {
+      if (!EraseSection(prefix + child)) return cut_ == Cut::Kill;
+    }
+    if (!Pass()) return cut_ == Cut::Kill;
+    return inner_.EraseSection(section);
   }
   int changes() const { return changes_; }
 
@@ -43,7 +50,7 @@ class CutOffKeyTree : public KeyTree {
     ++changes_;
     return left_-- > 0;
   }
-  KeyTree& inner_;
+  MemoryKeyTree& inner_;
   int left_;
   Cut cut_;
   int changes_ = 0;
@@ -187,6 +194,104 @@ TEST(SaveJournal, RestoringIsItselfSafeFromAKill) {
       LoadConfigLists(restore, ignored);
       EXPECT_EQ(StartAndRead(memory), kNew);
     }
+  }
+}
+
+// A whole journal as a save leaves it when it is killed right after marking
+// it complete, before it touches the sections; the tree holds the old lists.
+void StoreOldWithWholeJournal(MemoryKeyTree& memory) {
+  StoreOld(memory);
+  MemoryKeyTree probe;
+  StoreOld(probe);
+  RecordingKeyTree recording(probe);
+  SaveLists(recording, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
+  const auto& log = recording.Log();
+  const auto complete = std::find(log.begin(), log.end(), "write SaveJournal:Complete=1");
+  // Only writes and erases count as changes.
+  const int changes = static_cast<int>(std::count_if(log.begin(), complete + 1, [](const std::string& line) {
+    return line.starts_with("write ") || line.starts_with("erase ");
+  }));
+  CutOffKeyTree killed(memory, changes, CutOffKeyTree::Cut::Kill);
+  SaveLists(killed, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
+}
+
+// Every value of a journal, as section and name.
+std::vector<std::pair<std::string, std::string>> JournalValues(const MemoryKeyTree& memory,
+                                                               const std::string& section = "SaveJournal") {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const std::string& name : memory.ValueNames(section)) values.emplace_back(section, name);
+  for (const std::string& child : memory.SubkeyNames(section)) {
+    for (auto& value : JournalValues(memory, section + "\\" + child)) values.push_back(std::move(value));
+  }
+  return values;
+}
+
+TEST(SaveJournal, AWholeJournalFinishesTheSave) {
+  MemoryKeyTree memory;
+  StoreOldWithWholeJournal(memory);
+  EXPECT_EQ(StartAndRead(memory), kNew);
+  EXPECT_FALSE(memory.HasSection("SaveJournal"));
+}
+
+// Killed while the journal was erased key by key: what is left of it, even
+// with its complete mark, is never written over the saved lists.
+TEST(SaveJournal, WhatAKillLeavesOfAnErasedJournalIsDropped) {
+  MemoryKeyTree memory;
+  StoreOld(memory);
+  memory.SetText("SaveJournal", "Complete", "1");
+  memory.SetText("SaveJournal", "Format", "1");
+  memory.SetText("SaveJournal\\Groups\\Group2", "Nam1", "Stray");
+  memory.SetText("SaveJournal\\Groups\\Group2", "NumItems", "1");
+  EXPECT_EQ(StartAndRead(memory), kOld);
+  EXPECT_FALSE(memory.HasSection("SaveJournal"));
+}
+
+// Each value of a whole journal in turn of another type or unreadable, and
+// each of its marks left out: the start neither fails nor writes the
+// journal over the lists, and the journal goes.
+TEST(SaveJournal, AJournalThatCannotBeReadWholeIsDropped) {
+  MemoryKeyTree whole;
+  StoreOldWithWholeJournal(whole);
+  const auto values = JournalValues(whole);
+  ASSERT_GT(values.size(), 10u);
+  enum class Damage { NotText, Unreadable, LeftOut };
+  for (const auto& [section, name] : values) {
+    for (Damage damage : {Damage::NotText, Damage::Unreadable, Damage::LeftOut}) {
+      const bool mark = name == "Complete" || name == "Format" || name == "NumDirs" || name == "NumGroups";
+      if (damage == Damage::LeftOut && !mark) continue;  // an inner value left out reads as its default
+      SCOPED_TRACE(section + ":" + name + (damage == Damage::NotText      ? " of another type"
+                                           : damage == Damage::Unreadable ? " unreadable"
+                                                                          : " left out"));
+      MemoryKeyTree memory;
+      StoreOldWithWholeJournal(memory);
+      if (damage == Damage::NotText) memory.SetNonText(section, name);
+      if (damage == Damage::Unreadable) memory.SetUnreadable(section, name);
+      if (damage == Damage::LeftOut) memory.RemoveValue(section, name);
+      Stored after;
+      ASSERT_NO_THROW(after = StartAndRead(memory));
+      // Started is only a trace: the journal is whole without it.
+      EXPECT_EQ(after, name == "Started" ? kNew : kOld);
+      EXPECT_FALSE(memory.HasSection("SaveJournal"));
+    }
+  }
+}
+
+// A journal that cannot be erased stops the save before the lists are touched, with the reason.
+TEST(SaveJournal, ASaveWhoseJournalCannotBeErasedStopsAndSaysSo) {
+  for (const Saver& saver : kSavers) {
+    SCOPED_TRACE(saver.name);
+    MemoryKeyTree memory;
+    StoreOld(memory);
+    memory.SetText("SaveJournal", "Started", "1");
+    memory.FailErasing("SaveJournal");
+    try {
+      saver.save(memory);
+      ADD_FAILURE() << "the save went on";
+    } catch (const TessaroError& error) {
+      EXPECT_STREQ(error.what(), "Failed to delete key SaveJournal");
+    }
+    EXPECT_EQ(memory.Text("Groups\\Group1", "Name"), "Tools");
+    EXPECT_EQ(memory.Text("Dirs", "Nam1"), "Work");
   }
 }
 

@@ -42,8 +42,9 @@ class KeyTree {
   // Writes a text value, creating the section and any missing parent first.
   virtual WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) = 0;
   // Deletes the section with all its values and subkeys; a missing section is
-  // no failure. The empty section empties the root key.
-  virtual void EraseSection(std::string_view section) = 0;
+  // no failure. The empty section empties the root key. False when something
+  // could not be deleted (part of the section may be gone).
+  virtual bool EraseSection(std::string_view section) = 0;
 };
 
 }  // namespace tessaro

@@ -2,12 +2,15 @@
 // A save of the lists erases the sections Dirs, Items and Groups and writes
 // them anew; a program killed in between would lose every folder button,
 // group and link. So the new content of those sections is first written
-// whole below the journal key (SaveJournal, beside them), then marked
-// complete, and the journal is erased only once the save has ended. A start
-// that finds a complete journal writes its content into the sections again;
-// one that finds an unfinished journal (the kill came while it was written,
-// before the sections were touched) just erases it. After a save that ended
-// the tree holds the sections exactly as before, and no journal.
+// whole below the journal key (SaveJournal, beside them), then given its
+// format mark and marked complete, and the journal is erased only once the
+// save has ended. A start that finds a whole journal (complete, of this
+// format, with both lists' counts) writes its content into the sections
+// again; any other journal (cut off while it was written or erased, or one
+// that cannot be read) is dropped and the sections stay as they are. Erasing
+// the journal takes many steps, so its complete mark is taken back first.
+// After a save that ended the tree holds the sections exactly as before, and
+// no journal.
 
 #include <cstdint>
 #include <optional>
@@ -28,9 +31,10 @@ struct ListSections {
 };
 
 // Writes the sections' new content into the journal and marks it complete;
-// store is open at the root.
+// store is open at the root. Throws TessaroError, before the sections are
+// touched, when an earlier journal cannot be erased or this one written.
 void WriteSaveJournal(SettingsStore& store, const ListSections& content);
-// The save has ended: the journal goes.
+// The save has ended: the journal goes. Throws TessaroError when it cannot.
 void ClearSaveJournal(SettingsStore& store);
 // Finishes a save that was cut off (see above); store is open at the root.
 void RestoreInterruptedSave(SettingsStore& store);

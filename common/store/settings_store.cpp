@@ -80,8 +80,8 @@ void SettingsStore::WriteBool(std::string_view section, std::string_view ident, 
   WriteString(section, ident, value ? "1" : "0");
 }
 
-void SettingsStore::EraseSection(std::string_view section) {
-  tree_.EraseSection(section);
+bool SettingsStore::EraseSection(std::string_view section) {
+  return tree_.EraseSection(section);
 }
 
 }  // namespace tessaro

@@ -33,8 +33,8 @@ class SettingsStore {
   void WriteInteger(std::string_view section, std::string_view ident, std::int32_t value);
   void WriteBool(std::string_view section, std::string_view ident, bool value);
 
-  // Deletes the section with everything beneath it.
-  void EraseSection(std::string_view section);
+  // Deletes the section with everything beneath it; false when part of it stayed.
+  bool EraseSection(std::string_view section);
 
   KeyTree& tree() const { return tree_; }
 

@@ -113,21 +113,26 @@ WriteResult MemoryKeyTree::WriteValue(std::string_view section, std::string_view
   return WriteResult::kDone;
 }
 
-void MemoryKeyTree::EraseSection(std::string_view section) {
-  if (!root_) return;
+bool MemoryKeyTree::EraseSection(std::string_view section) {
+  if (!root_) return false;
+  if (std::any_of(failErase_.begin(), failErase_.end(),
+                  [&](const std::string& f) { return SameNoCase(f, HomePath(section)); })) {
+    return false;
+  }
   const std::size_t cut = section.rfind('\\');
   const std::string_view parentPath =
       cut == std::string_view::npos ? std::string_view() : section.substr(0, cut);
   const std::string_view name = cut == std::string_view::npos ? section : section.substr(cut + 1);
   if (name.empty()) {
     *root_ = Node();
-    return;
+    return true;
   }
   Node* parent = Find(*root_, parentPath);
-  if (!parent) return;
+  if (!parent) return true;
   auto& children = parent->children;
   const auto it = children.find(name);
   if (it != children.end()) children.erase(it);
+  return true;
 }
 
 void MemoryKeyTree::Put(std::string_view section, std::string_view ident, Value value) {
@@ -152,6 +157,14 @@ void MemoryKeyTree::FailCreating(std::string_view section) {
 
 void MemoryKeyTree::FailSetting(std::string_view section, std::string_view ident) {
   failSet_.emplace_back(HomePath(section), std::string(ident));
+}
+
+void MemoryKeyTree::RemoveValue(std::string_view section, std::string_view ident) {
+  if (Node* node = Find(top_, HomePath(section))) node->values.erase(std::string(ident));
+}
+
+void MemoryKeyTree::FailErasing(std::string_view section) {
+  failErase_.push_back(HomePath(section));
 }
 
 std::optional<std::string> MemoryKeyTree::Text(std::string_view section, std::string_view ident) const {

@@ -26,15 +26,17 @@ class MemoryKeyTree : public KeyTree {
   void CloseRoot() override;
   StoredValue ReadValue(std::string_view section, std::string_view ident) override;
   WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) override;
-  void EraseSection(std::string_view section) override;
+  bool EraseSection(std::string_view section) override;
 
   // Setup (creates the section when missing).
   void SetText(std::string_view section, std::string_view ident, std::string_view text);
   void SetNonText(std::string_view section, std::string_view ident);  // e.g. a DWORD
   void SetUnreadable(std::string_view section, std::string_view ident);
+  void RemoveValue(std::string_view section, std::string_view ident);
   void FailOpening() { failOpen_ = true; }
   void FailCreating(std::string_view section);  // writes into this section fail to create it
   void FailSetting(std::string_view section, std::string_view ident);
+  void FailErasing(std::string_view section);  // erasing this section fails and leaves it
 
   // Inspection.
   std::optional<std::string> Text(std::string_view section, std::string_view ident) const;
@@ -71,6 +73,7 @@ class MemoryKeyTree : public KeyTree {
   bool failOpen_ = false;
   std::vector<std::string> failCreate_;                       // full paths
   std::vector<std::pair<std::string, std::string>> failSet_;  // full path, ident
+  std::vector<std::string> failErase_;                        // full paths
 };
 
 }  // namespace tessaro

@@ -30,9 +30,9 @@ WriteResult RecordingKeyTree::WriteValue(std::string_view section, std::string_v
   return inner_.WriteValue(section, ident, text);
 }
 
-void RecordingKeyTree::EraseSection(std::string_view section) {
+bool RecordingKeyTree::EraseSection(std::string_view section) {
   log_.push_back("erase " + std::string(section));
-  inner_.EraseSection(section);
+  return inner_.EraseSection(section);
 }
 
 }  // namespace tessaro

@@ -18,7 +18,7 @@ class RecordingKeyTree : public KeyTree {
   void CloseRoot() override;
   StoredValue ReadValue(std::string_view section, std::string_view ident) override;
   WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) override;
-  void EraseSection(std::string_view section) override;
+  bool EraseSection(std::string_view section) override;
 
   const std::vector<std::string>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 #include "common/base/error.h"
+#include "common/base/win32/handle.h"
 #include "common/base/win32/wide.h"
 #include "common/store/clipboard_files.h"
 #include "common/store/settings_operations.h"
@@ -161,10 +163,42 @@ TEST_F(StoreRegistry, EraseSectionDeletesTheSubtree) {
   SetText(L"Dirs", L"NumDirs", L"0");
   SettingsStore store(tree_);
   store.Open(kRootKeyPath);
-  store.EraseSection("Groups");
-  store.EraseSection("Items");
+  EXPECT_TRUE(store.EraseSection("Groups"));
+  EXPECT_TRUE(store.EraseSection("Items"));  // missing: no failure
   EXPECT_FALSE(KeyExists(L"Groups"));
   EXPECT_TRUE(KeyExists(L"Dirs"));
+}
+
+// The other program, in a thread of its own: it opens the store, says so,
+// and closes it a moment later, marking that it let go first.
+struct OtherProgram {
+  HKEY base;
+  HANDLE holding;
+  std::atomic<bool> letGo{false};
+};
+
+DWORD WINAPI HoldTheStoreAMoment(void* param) {
+  auto& other = *static_cast<OtherProgram*>(param);
+  RegistryKeyTree tree(other.base);
+  tree.OpenRoot("Software\\Orvenset\\Tessaro");
+  SetEvent(other.holding);
+  Sleep(300);
+  other.letGo = true;
+  tree.CloseRoot();
+  return 0;
+}
+
+// While one program has the store open (a load or a save), the other's open
+// waits until it lets go.
+TEST_F(StoreRegistry, AnOpenWaitsWhileTheOtherProgramHasTheStoreOpen) {
+  const KernelHandle holding(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  OtherProgram other{base_.get(), holding.get()};
+  const KernelHandle thread(CreateThread(nullptr, 0, HoldTheStoreAMoment, &other, 0, nullptr));
+  ASSERT_EQ(WaitForSingleObject(holding.get(), 10000), WAIT_OBJECT_0);
+  ASSERT_TRUE(tree_.OpenRoot("Software\\Orvenset\\Tessaro"));
+  EXPECT_TRUE(other.letGo);
+  tree_.CloseRoot();
+  WaitForSingleObject(thread.get(), 10000);
 }
 
 TEST_F(StoreRegistry, SavesAndLoadsEverythingBack) {

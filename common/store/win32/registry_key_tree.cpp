@@ -8,16 +8,20 @@
 namespace tessaro {
 
 bool RegistryKeyTree::OpenRoot(std::string_view rootPath) {
+  CloseRoot();
+  lock_.Acquire();
   HKEY raw = nullptr;
   const LSTATUS status = RegCreateKeyExW(base_, ToWide(rootPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                          KEY_READ | KEY_WRITE | DELETE, nullptr, &raw, nullptr);
   names_.Clear();
   root_.reset(status == ERROR_SUCCESS ? raw : nullptr);
+  if (!root_) lock_.Release();
   return static_cast<bool>(root_);
 }
 
 void RegistryKeyTree::CloseRoot() {
   names_.Clear();
+  if (root_) lock_.Release();
   root_.reset();
 }
 
@@ -57,15 +61,13 @@ WriteResult RegistryKeyTree::WriteValue(std::string_view section, std::string_vi
   return status == ERROR_SUCCESS ? WriteResult::kDone : WriteResult::kCannotSetValue;
 }
 
-void RegistryKeyTree::EraseSection(std::string_view section) {
-  if (!root_) return;
+bool RegistryKeyTree::EraseSection(std::string_view section) {
+  if (!root_) return false;
   names_.Clear();
-  // A missing section is no failure, and the store reports none for erasing.
-  if (section.empty()) {
-    RegDeleteTreeW(root_.get(), nullptr);
-  } else {
-    RegDeleteTreeW(root_.get(), ToWide(section).c_str());
-  }
+  const LSTATUS status =
+      section.empty() ? RegDeleteTreeW(root_.get(), nullptr) : RegDeleteTreeW(root_.get(), ToWide(section).c_str());
+  // A missing section is no failure.
+  return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
 }  // namespace tessaro

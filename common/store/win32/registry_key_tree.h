@@ -2,13 +2,15 @@
 // The key tree in the registry, below a base key (HKEY_CURRENT_USER in the
 // programs; tests pass a key of their own). Text values are REG_SZ; a
 // REG_EXPAND_SZ value is read as text too, as stored (not expanded); any other
-// type is not text.
+// type is not text. From OpenRoot to CloseRoot it holds the settings lock
+// (settings_lock.h), so that the two programs' loads and saves never interleave.
 
 #include <windows.h>
 
 #include "common/store/key_tree.h"
 #include "common/store/win32/key_handle.h"
 #include "common/store/win32/key_name_cache.h"
+#include "common/store/win32/settings_lock.h"
 
 namespace tessaro {
 
@@ -21,10 +23,11 @@ class RegistryKeyTree : public KeyTree {
   void CloseRoot() override;
   StoredValue ReadValue(std::string_view section, std::string_view ident) override;
   WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) override;
-  void EraseSection(std::string_view section) override;
+  bool EraseSection(std::string_view section) override;
 
  private:
   HKEY base_;
+  SettingsLock lock_;
   KeyHandle root_;
   KeyNameCache names_;
 };
