@@ -171,7 +171,10 @@ silent_install
 start_program "$INSTALL_DIR/uninstall.exe"
 tick_second_component
 click_wizard_button "&Uninstall"
+# The Close button is there, disabled, while the uninstall runs: a click counts once it has ended.
+wait_wizard_control Static "Uninstallation Complete" >/dev/null
 click_wizard_button "&Close"
+probe gone "#32770" "*" 20 || fail "the uninstaller stayed open after Close"
 # The copy finishes removing the folder as it ends, which takes a moment under emulation.
 for _ in $(seq 1 200); do [ -e "$INSTALL_DIR" ] || break; sleep 0.1; done
 [ ! -e "$INSTALL_DIR" ] || fail "the uninstall left $(files_in "$INSTALL_DIR" | tr '\n' ' ')"
