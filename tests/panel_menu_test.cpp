@@ -50,8 +50,8 @@ TEST_F(PanelMenuTest, RefreshSavesThenRebuilds) {
   const auto firstWrite =
       std::find_if(log.begin(), log.end(), [](const std::string& e) { return e.starts_with("write"); });
   // The save looks at its journal first; the rebuild's reads start with the settings.
-  const auto firstRead =
-      std::find_if(log.begin(), log.end(), [](const std::string& e) { return e.starts_with("read Appearance"); });
+  const auto firstRead = std::find_if(log.begin(), log.end(),
+                                      [](const std::string& e) { return e.starts_with("read Appearance"); });
   EXPECT_LT(firstWrite, firstRead);
   EXPECT_EQ(f.strips->calls.front(), "Clear");
   EXPECT_EQ(f.form().height(), 54);

@@ -25,7 +25,8 @@ namespace {
 class CutOffKeyTree : public KeyTree {
  public:
   enum class Cut { Kill, Fail };
-  CutOffKeyTree(MemoryKeyTree& inner, int changesLeft, Cut cut) : inner_(inner), left_(changesLeft), cut_(cut) {}
+  CutOffKeyTree(MemoryKeyTree& inner, int changesLeft, Cut cut)
+      : inner_(inner), left_(changesLeft), cut_(cut) {}
   bool OpenRoot(std::string_view rootPath) override { return inner_.OpenRoot(rootPath); }
   void CloseRoot() override { inner_.CloseRoot(); }
   StoredValue ReadValue(std::string_view section, std::string_view ident) override {
@@ -259,9 +260,10 @@ TEST(SaveJournal, AJournalThatCannotBeReadWholeIsDropped) {
     for (Damage damage : {Damage::NotText, Damage::Unreadable, Damage::LeftOut}) {
       const bool mark = name == "Complete" || name == "Format" || name == "NumDirs" || name == "NumGroups";
       if (damage == Damage::LeftOut && !mark) continue;  // an inner value left out reads as its default
-      SCOPED_TRACE(section + ":" + name + (damage == Damage::NotText      ? " of another type"
-                                           : damage == Damage::Unreadable ? " unreadable"
-                                                                          : " left out"));
+      SCOPED_TRACE(section + ":" + name +
+                   (damage == Damage::NotText      ? " of another type"
+                    : damage == Damage::Unreadable ? " unreadable"
+                                                   : " left out"));
       MemoryKeyTree memory;
       StoreOldWithWholeJournal(memory);
       if (damage == Damage::NotText) memory.SetNonText(section, name);

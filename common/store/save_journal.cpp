@@ -49,7 +49,8 @@ void WriteSections(SettingsStore& store, const ListSections& content) {
 }
 
 // True when the journal's value is the text expected.
-bool JournalHolds(KeyTree& tree, std::string_view section, std::string_view ident, std::string_view expected) {
+bool JournalHolds(KeyTree& tree, std::string_view section, std::string_view ident,
+                  std::string_view expected) {
   const StoredValue value = tree.ReadValue(section, ident);
   return value.state == ValueState::kText && value.text == expected;
 }
@@ -63,8 +64,8 @@ bool JournalHasText(KeyTree& tree, std::string_view section, std::string_view id
 bool JournalIsWhole(SettingsStore& store, const StoredValue& complete) {
   JournalTree journal(store.tree());
   return complete.state == ValueState::kText && complete.text == "1" &&
-         JournalHolds(store.tree(), kJournal, "Format", kFormat) && JournalHasText(journal, kDirs, "NumDirs") &&
-         JournalHasText(journal, kGroups, "NumGroups");
+         JournalHolds(store.tree(), kJournal, "Format", kFormat) &&
+         JournalHasText(journal, kDirs, "NumDirs") && JournalHasText(journal, kGroups, "NumGroups");
 }
 
 // Drops a journal at a load. One that cannot be erased stays dropped in effect
@@ -102,7 +103,8 @@ void RestoreInterruptedSave(SettingsStore& store) {
   const StoredValue complete = store.tree().ReadValue(kJournal, "Complete");
   // A journal starts with Started, and the registry erases a key's values only
   // after its subkeys: without Started and Complete nothing of one is left to use.
-  if (complete.state == ValueState::kMissing && store.tree().ReadValue(kJournal, "Started").state == ValueState::kMissing) {
+  if (complete.state == ValueState::kMissing &&
+      store.tree().ReadValue(kJournal, "Started").state == ValueState::kMissing) {
     return;
   }
   if (!JournalIsWhole(store, complete)) {

@@ -195,7 +195,7 @@ bool PrintDpi(HWND window) {
   const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
   const char* names[] = {"unaware", "system", "per-monitor"};
   const int awareness = awarenessOf(context);
-  const char* name = equal(context, perMonitorV2)            ? "per-monitor-v2"
+  const char* name = equal(context, perMonitorV2)       ? "per-monitor-v2"
                      : awareness >= 0 && awareness <= 2 ? names[awareness]
                                                         : "invalid";
   std::printf("%s %u\n", name, dpiOf(window));
@@ -214,7 +214,8 @@ bool MenuTakesKeys(HWND menu) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: winprobe wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|dpi|dpichange|clip ...\n");
+               "usage: winprobe "
+               "wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|dpi|dpichange|clip ...\n");
   return 2;
 }
 

@@ -48,14 +48,14 @@ HMODULE LoadSystemDll(const char* name) {
 }  // namespace
 
 extern "C" void* __cdecl tessaro_delay_resolve(TessaroDelayDll* dll, const char* function, void** slot) {
-  HMODULE module = static_cast<HMODULE>(InterlockedCompareExchangePointer(
-      reinterpret_cast<void* volatile*>(&dll->module), nullptr, nullptr));
+  HMODULE module = static_cast<HMODULE>(
+      InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&dll->module), nullptr, nullptr));
   if (module == nullptr) {
     module = LoadSystemDll(dll->name);
     if (module == nullptr) FailLoad(dll->name, function);
     // Two threads may load it at once; the one that loses drops its extra reference.
-    void* earlier = InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&dll->module),
-                                                      module, nullptr);
+    void* earlier =
+        InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&dll->module), module, nullptr);
     if (earlier != nullptr) {
       FreeLibrary(module);
       module = static_cast<HMODULE>(earlier);

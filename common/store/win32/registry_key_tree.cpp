@@ -64,8 +64,8 @@ WriteResult RegistryKeyTree::WriteValue(std::string_view section, std::string_vi
 bool RegistryKeyTree::EraseSection(std::string_view section) {
   if (!root_) return false;
   names_.Clear();
-  const LSTATUS status =
-      section.empty() ? RegDeleteTreeW(root_.get(), nullptr) : RegDeleteTreeW(root_.get(), ToWide(section).c_str());
+  const LSTATUS status = section.empty() ? RegDeleteTreeW(root_.get(), nullptr)
+                                         : RegDeleteTreeW(root_.get(), ToWide(section).c_str());
   // A missing section is no failure.
   return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
