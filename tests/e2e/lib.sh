@@ -65,7 +65,10 @@ reg_text() {
 reset_store() { reg_cmd delete "$TS_KEY" /f >/dev/null 2>&1 || true; }
 
 # Stores a text value: set_value '\Section' Name Text
-set_value() { reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null; }
+set_value() {
+  local out
+  out=$(reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f) || fail "could not store $1 $2: $out"
+}
 
 # A fresh store for a panel that stays open (no slide on mouse moves, no
 # auto-hide) and shows no drive or shell-folder buttons.
