@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/store/panel_settings.h"
+#include "common/store/settings_fields.h"
 #include "common/store/stored_lists.h"
 #include "common/ui/dpi_scale.h"
 
@@ -14,6 +15,13 @@ namespace tessaro {
 struct ConfigState {
   PanelSettings settings = ConfigDefaults();
   StoredLists lists;
+  // What the start read of the store: a load stops at a value it cannot
+  // read, and Apply then keeps what was not read as it is stored.
+  bool settingsReadWhole = false;
+  FieldNames settingsReached;
+  bool listsReadWhole = false;
+  // Whether the person was told that Apply keeps part of the store.
+  bool toldWhatIsKept = false;
   // Where the folder chooser of the Folders page starts.
   std::string lastFolderDir;
   // True once an edit that needs the panel rebuilt was made in this run.

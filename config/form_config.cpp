@@ -7,6 +7,10 @@ namespace tessaro {
 namespace {
 
 constexpr const char* kBuiltInCaption = "Tessaro Configuration";
+// Why Apply keeps part of the store: settings after one that could not be
+// read, or lists that could not be read whole.
+constexpr int kSettingsKeptMessage = 19;
+constexpr int kListsKeptMessage = 20;
 // Red 168, green 217, blue 194.
 constexpr Color kWindowColor = 12769704;
 constexpr Color kBarColor = 0x808080;
@@ -200,9 +204,15 @@ void TFormConfig::CompletePages() {
 // goes on with what was read, so the window shows it.
 void TFormConfig::ReadStore() {
   CommandGuard& guard = ui_.guard();
-  guard.Run([this] { LoadSettings(platform_.registry, state_.settings); });
+  guard.Run([this] {
+    LoadSettings(platform_.registry, state_.settings, &state_.settingsReached);
+    state_.settingsReadWhole = true;
+  });
   guard.Run([this] { WriteNeedRefresh(platform_.registry, false); });
-  guard.Run([this] { LoadConfigLists(platform_.registry, state_.lists); });
+  guard.Run([this] {
+    LoadConfigLists(platform_.registry, state_.lists);
+    state_.listsReadWhole = true;
+  });
 }
 
 void TFormConfig::SBPagesClick(Control& sender) {
@@ -229,7 +239,20 @@ void TFormConfig::SpeedButApplyClick() {
   folders->CopyTo(s, state_.lists);
   icons->CopyTo(s, state_.lists);
   clipboard->CopyTo(s);
-  SaveAll(platform_.registry, s, state_.lists, state_.needRefresh, platform_.programDir);
+  const SaveScope scope =
+      ScopeOfConfigLoad(state_.listsReadWhole, state_.settingsReadWhole ? nullptr : &state_.settingsReached);
+  TellWhatIsKept(scope);
+  SaveAll(platform_.registry, s, state_.lists, state_.needRefresh, platform_.programDir, scope);
+}
+
+// Once a run, the first Apply that cannot write everything says why.
+void TFormConfig::TellWhatIsKept(const SaveScope& scope) {
+  if (state_.toldWhatIsKept || (scope.lists && !scope.settings)) return;
+  state_.toldWhatIsKept = true;
+  std::string text;
+  if (scope.settings) text = lang_.MessageText(kSettingsKeptMessage);
+  if (!scope.lists) text += (text.empty() ? "" : "\n\n") + lang_.MessageText(kListsKeptMessage);
+  ui_.dialogs().MessageBox(text, form_->caption(), BoxIcon::Warning, BoxButtons::Ok);
 }
 
 void TFormConfig::SpeedButCloseClick() {

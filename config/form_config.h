@@ -17,6 +17,7 @@
 #include "common/lang/lang.h"
 #include "common/lang/lang_source.h"
 #include "common/store/key_tree.h"
+#include "common/store/settings_operations.h"
 #include "common/ui/ui.h"
 #include "config/appearance_page.h"
 #include "config/clipboard_page.h"
@@ -104,6 +105,7 @@ class TFormConfig {
   void SetUpLanguage();
   void ApplyCaptions();
   void ReadStore();
+  void TellWhatIsKept(const SaveScope& scope);
 
   ConfigPlatform platform_;
   Ui& ui_;

@@ -12,6 +12,7 @@
 
 #include "common/base/error.h"
 #include "common/store/settings_operations.h"
+#include "fuzz/fuzzed_values.h"
 #include "tests/doubles/memory_key_tree.h"
 
 namespace {
@@ -43,18 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryKeyTree tree;
   while (input.remaining_bytes() > 0) {
     const char* section = input.PickValueInArray(kSections);
-    const std::string ident =
-        input.ConsumeBool() ? input.PickValueInArray(kIdents) : input.ConsumeRandomLengthString(8);
-    switch (input.ConsumeIntegralInRange(0, 9)) {
-      case 0:
-        tree.SetNonText(section, ident);
-        break;
-      case 1:
-        tree.SetUnreadable(section, ident);
-        break;
-      default:
-        tree.SetText(section, ident, input.ConsumeRandomLengthString(300));
-    }
+    SetFuzzedValue(tree, input, section, FuzzedIdent(input, kIdents), 10, 300);
   }
   PanelSettings settings = PanelDefaults();
   StoredLists lists;

@@ -183,6 +183,72 @@ TEST(ConfigApply, FlagStaysTrueForLaterApplies) {
   EXPECT_EQ(world.tree.Text("Fonts", "GroupFontName"), "Arial");
 }
 
+// A start that could not read a value keeps, at Apply, what it did not read:
+// the lists unless read whole (they share Dirs with the folder-button
+// settings, so those must have been read too), and the settings after the
+// failing one. The failing value itself is written anew. One box says so,
+// at the first Apply only.
+TEST(ConfigApply, WhatTheStartCouldNotReadIsKeptAndSaidOnce) {
+  const std::string settingsKept = "Some settings could not be read";
+  const std::string listsKept = "The folder buttons, groups and links could not be read";
+  struct Case {
+    const char* section;
+    const char* ident;
+    bool listsWritten;
+    bool settingsWhole;
+  };
+  const Case cases[] = {
+      {"Dirs", "NumDirs", false, true},
+      {"Groups\\Group1", "Item1", false, true},
+      {"Appearance", "AutoHideDelay", false, false},
+      {"Clipboard", "HeaderString", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "\\" + c.ident);
+    ConfigWorld world;
+    FillStore(world.tree);
+    world.tree.SetNonText(c.section, c.ident);
+    TFormConfig& config = world.Start();
+    const std::size_t boxesAtStart = world.ui.dialogs_.boxes.size();
+    EXPECT_EQ(boxesAtStart, 1u);  // the store's error box
+    config.appearance->ChBOnTop->set_checked(false);
+    config.SpeedButApplyClick();
+    ASSERT_EQ(world.ui.dialogs_.boxes.size(), boxesAtStart + 1);
+    const std::string& told = world.ui.dialogs_.boxes.back().text;
+    EXPECT_EQ(told.find(settingsKept) != std::string::npos, !c.settingsWhole) << told;
+    EXPECT_EQ(told.find(listsKept) != std::string::npos, !c.listsWritten) << told;
+    config.SpeedButApplyClick();
+    EXPECT_EQ(world.ui.dialogs_.boxes.size(), boxesAtStart + 1);
+
+    // Read before any failure: written.
+    EXPECT_EQ(world.tree.Text("Appearance", "OnTop"), "0");
+    EXPECT_EQ(world.tree.Text("Appearance", "PanelTop"), "1");
+    // The value that failed is written anew, as text.
+    if (!c.settingsWhole) {
+      EXPECT_TRUE(world.tree.Text(c.section, c.ident).has_value());
+    }
+    // Fields after AutoHideDelay and after HeaderString stay as stored.
+    if (!c.settingsWhole) {
+      EXPECT_EQ(world.tree.Text("Clipboard", "WriteHeader"), "0");
+    }
+    if (std::string(c.ident) == "AutoHideDelay") {
+      EXPECT_EQ(world.tree.Text("Fonts", "GroupFontName"), "Tahoma");
+    }
+    if (c.listsWritten) {
+      EXPECT_EQ(world.tree.Text("Dirs", "Dir1"), "C:\\Work");
+    } else {
+      EXPECT_EQ(world.tree.Text("Dirs", "Dir1"), "C:\\Work");
+      EXPECT_EQ(world.tree.Text("Groups\\Group1", "Name"), "Tools");
+      EXPECT_EQ(world.tree.Text("Groups\\Group1", "Nam1"), "Editor");
+      // A list value that failed is untouched, still of its other type.
+      if (c.settingsWhole) {
+        EXPECT_FALSE(world.tree.Text(c.section, c.ident).has_value());
+      }
+    }
+    EXPECT_FALSE(world.tree.HasSection("SaveJournal"));
+  }
+}
+
 TEST(ConfigApply, CloseWithoutApplyWritesNothing) {
   ConfigWorld world;
   FillStore(world.tree);

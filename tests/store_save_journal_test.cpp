@@ -12,50 +12,12 @@
 
 #include "common/base/error.h"
 #include "common/store/settings_operations.h"
+#include "tests/doubles/cut_off_key_tree.h"
 #include "tests/doubles/memory_key_tree.h"
 #include "tests/doubles/recording_key_tree.h"
 
 namespace tessaro {
 namespace {
-
-// Lets a number of changes (writes and erases) through; after that the
-// program is gone (kill: later changes never arrive) or its writes and
-// erases fail. Erasing a section takes one change per key, deepest first
-// and the section's own key last, as the registry erases a subtree.
-class CutOffKeyTree : public KeyTree {
- public:
-  enum class Cut { Kill, Fail };
-  CutOffKeyTree(MemoryKeyTree& inner, int changesLeft, Cut cut)
-      : inner_(inner), left_(changesLeft), cut_(cut) {}
-  bool OpenRoot(std::string_view rootPath) override { return inner_.OpenRoot(rootPath); }
-  void CloseRoot() override { inner_.CloseRoot(); }
-  StoredValue ReadValue(std::string_view section, std::string_view ident) override {
-    return inner_.ReadValue(section, ident);
-  }
-  WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) override {
-    if (!Pass()) return cut_ == Cut::Kill ? WriteResult::kDone : WriteResult::kCannotSetValue;
-    return inner_.WriteValue(section, ident, text);
-  }
-  bool EraseSection(std::string_view section) override {
-    const std::string prefix = section.empty() ? std::string() : std::string(section) + "\\";
-    for (const std::string& child : inner_.SubkeyNames(section)) {
-      if (!EraseSection(prefix + child)) return cut_ == Cut::Kill;
-    }
-    if (!Pass()) return cut_ == Cut::Kill;
-    return inner_.EraseSection(section);
-  }
-  int changes() const { return changes_; }
-
- private:
-  bool Pass() {
-    ++changes_;
-    return left_-- > 0;
-  }
-  MemoryKeyTree& inner_;
-  int left_;
-  Cut cut_;
-  int changes_ = 0;
-};
 
 struct Stored {
   StoredLists lists;
@@ -247,9 +209,9 @@ TEST(SaveJournal, WhatAKillLeavesOfAnErasedJournalIsDropped) {
   EXPECT_FALSE(memory.HasSection("SaveJournal"));
 }
 
-// Each value of a whole journal in turn of another type or unreadable, and
-// each of its marks left out: the start neither fails nor writes the
-// journal over the lists, and the journal goes.
+// Each value of a whole journal in turn of another type, unreadable or left
+// out: the start neither fails nor writes the journal over the lists, and
+// the journal goes.
 TEST(SaveJournal, AJournalThatCannotBeReadWholeIsDropped) {
   MemoryKeyTree whole;
   StoreOldWithWholeJournal(whole);
@@ -258,8 +220,6 @@ TEST(SaveJournal, AJournalThatCannotBeReadWholeIsDropped) {
   enum class Damage { NotText, Unreadable, LeftOut };
   for (const auto& [section, name] : values) {
     for (Damage damage : {Damage::NotText, Damage::Unreadable, Damage::LeftOut}) {
-      const bool mark = name == "Complete" || name == "Format" || name == "NumDirs" || name == "NumGroups";
-      if (damage == Damage::LeftOut && !mark) continue;  // an inner value left out reads as its default
       SCOPED_TRACE(section + ":" + name +
                    (damage == Damage::NotText      ? " of another type"
                     : damage == Damage::Unreadable ? " unreadable"
@@ -271,8 +231,15 @@ TEST(SaveJournal, AJournalThatCannotBeReadWholeIsDropped) {
       if (damage == Damage::LeftOut) memory.RemoveValue(section, name);
       Stored after;
       ASSERT_NO_THROW(after = StartAndRead(memory));
-      // Started is only a trace: the journal is whole without it.
-      EXPECT_EQ(after, name == "Started" ? kNew : kOld);
+      // Started is only a trace: the journal is whole without it. A save
+      // without an active group writes none, and the panel then starts on its first.
+      Stored expected = kOld;
+      if (name == "Started") expected = kNew;
+      if (damage == Damage::LeftOut && name == "LastActiveGroup") {
+        expected = kNew;
+        expected.lists.lastActiveGroup = StoredLists{}.lastActiveGroup;
+      }
+      EXPECT_EQ(after, expected);
       EXPECT_FALSE(memory.HasSection("SaveJournal"));
     }
   }

@@ -4,6 +4,7 @@
 // template over FieldReader and FieldWriter).
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,63 +21,118 @@ inline constexpr std::string_view kGroups = "Groups";
 inline constexpr std::string_view kItems = "Items";
 inline constexpr std::string_view kClipboard = "Clipboard";
 
-// Every read passes the value held as its default.
+// Fields named "section\ident", as a load reached them.
+using FieldNames = std::set<std::string>;
+
+inline std::string FieldName(std::string_view section, std::string_view ident) {
+  return std::string(section).append("\\").append(ident);
+}
+
+// Every read passes the value held as its default. With `reached`, each
+// field's name is noted before it is read, so a load that stops at a value
+// that cannot be read leaves the names of the fields it got to.
 class FieldReader {
  public:
-  explicit FieldReader(SettingsStore& store) : store_(store) {}
+  explicit FieldReader(SettingsStore& store, FieldNames* reached = nullptr)
+      : store_(store), reached_(reached) {}
 
   void Bool(std::string_view section, std::string_view ident, bool& value) {
+    Reach(section, ident);
     value = store_.ReadBool(section, ident, value);
   }
   void Integer(std::string_view section, std::string_view ident, std::int32_t& value) {
+    Reach(section, ident);
     value = store_.ReadInteger(section, ident, value);
   }
   // Held as 8 bits: the stored number modulo 256.
   void Byte(std::string_view section, std::string_view ident, std::uint8_t& value) {
+    Reach(section, ident);
     value = static_cast<std::uint8_t>(store_.ReadInteger(section, ident, value));
   }
   void Text(std::string_view section, std::string_view ident, std::string& value) {
+    Reach(section, ident);
     value = store_.ReadString(section, ident, value);
   }
   void ShortText(std::string_view section, std::string_view ident, std::string& value, std::size_t maxChars) {
+    Reach(section, ident);
     value = CutToChars(store_.ReadString(section, ident, value), maxChars);
   }
   // Exactly one character: the first of the stored text; an empty stored text
   // keeps the character held.
   void Char(std::string_view section, std::string_view ident, std::string& value) {
+    Reach(section, ident);
     std::string first = CutToChars(store_.ReadString(section, ident, value), 1);
     if (!first.empty()) value = std::move(first);
   }
 
  private:
+  void Reach(std::string_view section, std::string_view ident) {
+    if (reached_) reached_->insert(FieldName(section, ident));
+  }
   SettingsStore& store_;
+  FieldNames* reached_;
 };
 
+// With `only`, fields not named in it are left as they are stored.
 class FieldWriter {
  public:
-  explicit FieldWriter(SettingsStore& store) : store_(store) {}
+  explicit FieldWriter(SettingsStore& store, const FieldNames* only = nullptr) : store_(store), only_(only) {}
 
   void Bool(std::string_view section, std::string_view ident, bool value) {
-    store_.WriteBool(section, ident, value);
+    if (Writes(section, ident)) store_.WriteBool(section, ident, value);
   }
   void Integer(std::string_view section, std::string_view ident, std::int32_t value) {
-    store_.WriteInteger(section, ident, value);
+    if (Writes(section, ident)) store_.WriteInteger(section, ident, value);
   }
   void Byte(std::string_view section, std::string_view ident, std::uint8_t value) {
-    store_.WriteInteger(section, ident, value);
+    if (Writes(section, ident)) store_.WriteInteger(section, ident, value);
   }
   void Text(std::string_view section, std::string_view ident, const std::string& value) {
-    store_.WriteString(section, ident, value);
+    if (Writes(section, ident)) store_.WriteString(section, ident, value);
   }
   void ShortText(std::string_view section, std::string_view ident, const std::string& value, std::size_t) {
-    store_.WriteString(section, ident, value);
+    Text(section, ident, value);
   }
   void Char(std::string_view section, std::string_view ident, const std::string& value) {
-    store_.WriteString(section, ident, value);
+    Text(section, ident, value);
   }
 
  private:
+  bool Writes(std::string_view section, std::string_view ident) const {
+    return !only_ || only_->contains(FieldName(section, ident));
+  }
   SettingsStore& store_;
+  const FieldNames* only_;
+};
+
+// Collects the names of the fields a field sequence visits.
+class FieldNamer {
+ public:
+  template <class Value>
+  void Bool(std::string_view section, std::string_view ident, const Value&) {
+    names.insert(FieldName(section, ident));
+  }
+  template <class Value>
+  void Integer(std::string_view section, std::string_view ident, const Value& v) {
+    Bool(section, ident, v);
+  }
+  template <class Value>
+  void Byte(std::string_view section, std::string_view ident, const Value& v) {
+    Bool(section, ident, v);
+  }
+  template <class Value>
+  void Text(std::string_view section, std::string_view ident, const Value& v) {
+    Bool(section, ident, v);
+  }
+  template <class Value>
+  void ShortText(std::string_view section, std::string_view ident, const Value& v, std::size_t) {
+    Bool(section, ident, v);
+  }
+  template <class Value>
+  void Char(std::string_view section, std::string_view ident, const Value& v) {
+    Bool(section, ident, v);
+  }
+  FieldNames names;
 };
 
 // One font set in its stored order; prefix is "MenuFont" or "GroupFont".

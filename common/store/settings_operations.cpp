@@ -1,16 +1,18 @@
 #include "common/store/settings_operations.h"
 
+#include <algorithm>
+
 #include "common/store/list_storage.h"
 #include "common/store/save_journal.h"
 #include "common/store/settings_fields.h"
 
 namespace tessaro {
 
-void LoadSettings(KeyTree& tree, PanelSettings& s) {
+void LoadSettings(KeyTree& tree, PanelSettings& s, FieldNames* reached) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
   RestoreInterruptedSave(store);
-  FieldReader fields(store);
+  FieldReader fields(store, reached);
   fields.Bool(kAppearance, "PanelTop", s.PanelTop);
   fields.Bool(kAppearance, "OnTop", s.OnTop);
   fields.Bool(kAppearance, "NoneBckgrnd", s.NoneBckgrnd);
@@ -47,16 +49,29 @@ void LoadConfigLists(KeyTree& tree, StoredLists& lists) {
   ReadLists(store, ListOrder::kConfig, lists);
 }
 
-void SaveFlags(SettingsStore& store, const PanelSettings& s, std::string_view programDir) {
-  store.EraseSection(kDirs);
-  store.EraseSection(kItems);
-  store.EraseSection(kGroups);
+SaveScope ScopeOfConfigLoad(bool listsReadWhole, const FieldNames* settingsReached) {
+  if (!settingsReached) return {listsReadWhole, nullptr};
+  FieldNamer dirs;
+  PanelSettings unused;
+  DirsFields(dirs, unused);
+  const bool dirsReached = std::ranges::all_of(
+      dirs.names, [&](const std::string& name) { return settingsReached->contains(name); });
+  return {listsReadWhole && dirsReached, settingsReached};
+}
+
+void SaveFlags(SettingsStore& store, const PanelSettings& s, std::string_view programDir,
+               const SaveScope& scope) {
+  if (scope.lists) {
+    store.EraseSection(kDirs);
+    store.EraseSection(kItems);
+    store.EraseSection(kGroups);
+  }
   store.WriteString("", "Version", kStoredVersion);
   store.WriteString("", "ProgramDir", programDir);
-  store.WriteBool(kAppearance, "PanelTop", s.PanelTop);
-  store.WriteBool(kAppearance, "OnTop", s.OnTop);
-  store.WriteBool(kAppearance, "AutoHidePanel", s.AutoHidePanel);
-  FieldWriter fields(store);
+  FieldWriter fields(store, scope.settings);
+  fields.Bool(kAppearance, "PanelTop", s.PanelTop);
+  fields.Bool(kAppearance, "OnTop", s.OnTop);
+  fields.Bool(kAppearance, "AutoHidePanel", s.AutoHidePanel);
   DirsFields(fields, s);
 }
 
@@ -72,13 +87,14 @@ void SaveLists(KeyTree& tree, const PanelSettings& settings, const StoredLists& 
 }
 
 void SaveAll(KeyTree& tree, const PanelSettings& s, const StoredLists& lists, bool needRefresh,
-             std::string_view programDir) {
+             std::string_view programDir, const SaveScope& scope) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
-  WriteSaveJournal(store, {s, lists, std::nullopt});
-  SaveFlags(store, s, programDir);
+  // Without the lists no section is erased, and each value written stands on its own.
+  if (scope.lists) WriteSaveJournal(store, {s, lists, std::nullopt});
+  SaveFlags(store, s, programDir, scope);
   store.WriteBool("", "NeedRefresh", needRefresh);
-  FieldWriter fields(store);
+  FieldWriter fields(store, scope.settings);
   fields.Bool(kAppearance, "NoneBckgrnd", s.NoneBckgrnd);
   fields.Text(kAppearance, "BackBMPName", s.BackBMPName);
   fields.Bool(kAppearance, "3DBorder", s.Border3D);
@@ -92,9 +108,9 @@ void SaveAll(KeyTree& tree, const PanelSettings& s, const StoredLists& lists, bo
   fields.Integer(kAppearance, "DelayIconCreate", s.DelayIconCreate);
   fields.Byte(kAppearance, "sbIconSize", s.sbIconSize);
   FontsFields(fields, s);
-  WriteLists(store, ListOrder::kConfig, lists);
+  if (scope.lists) WriteLists(store, ListOrder::kConfig, lists);
   ClipboardFields(fields, s);
-  ClearSaveJournal(store);
+  if (scope.lists) ClearSaveJournal(store);
 }
 
 bool ReadNeedRefresh(KeyTree& tree) {

@@ -10,6 +10,7 @@
 
 #include "common/store/key_tree.h"
 #include "common/store/panel_settings.h"
+#include "common/store/settings_fields.h"
 #include "common/store/settings_store.h"
 #include "common/store/stored_lists.h"
 
@@ -19,7 +20,9 @@ inline constexpr std::string_view kRootKeyPath = "Software\\Orvenset\\Tessaro";
 inline constexpr std::string_view kStoredVersion = "1.2.1";
 
 // Reads every scalar setting, each with the value held in settings as default.
-void LoadSettings(KeyTree& tree, PanelSettings& settings);
+// With `reached`, the names of the fields it got to (the one it stopped at
+// included) are added to it.
+void LoadSettings(KeyTree& tree, PanelSettings& settings, FieldNames* reached = nullptr);
 
 // The panel's list loader: replaces folders and groups with the stored ones
 // (a "Programs" group when none is stored) and reads LastActiveGroup with
@@ -29,10 +32,23 @@ void LoadLists(KeyTree& tree, StoredLists& lists);
 // "Programs" group and leaves lists.lastActiveGroup alone.
 void LoadConfigLists(KeyTree& tree, StoredLists& lists);
 
+// What the configuration program's save may write: the lists only when it
+// read them whole, and of the settings only the fields its load reached
+// (every field when `settings` is null). The rest stays as it is stored.
+struct SaveScope {
+  bool lists = true;
+  const FieldNames* settings = nullptr;
+};
+
+// The lists share their section Dirs with the folder-button settings, which
+// are written anew with them: so lists are written only when those were reached.
+SaveScope ScopeOfConfigLoad(bool listsReadWhole, const FieldNames* settingsReached);
+
 // The partial save both full saves start with, on an open store: erases Dirs,
 // Items and Groups, writes Version, ProgramDir, the three panel flags and Dirs'
 // shell-folder choices. programDir ends with a path separator.
-void SaveFlags(SettingsStore& store, const PanelSettings& settings, std::string_view programDir);
+void SaveFlags(SettingsStore& store, const PanelSettings& settings, std::string_view programDir,
+               const SaveScope& scope = {});
 
 // The panel's full save; LastActiveGroup is written only when a group is active.
 // Both full saves keep the lists' sections safe from a kill in the middle
@@ -43,7 +59,7 @@ void SaveLists(KeyTree& tree, const PanelSettings& settings, const StoredLists& 
 
 // The configuration program's save behind Apply (lists.lastActiveGroup is not written).
 void SaveAll(KeyTree& tree, const PanelSettings& settings, const StoredLists& lists, bool needRefresh,
-             std::string_view programDir);
+             std::string_view programDir, const SaveScope& scope = {});
 
 // NeedRefresh of the root key, default false.
 bool ReadNeedRefresh(KeyTree& tree);
