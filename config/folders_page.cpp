@@ -1,5 +1,6 @@
 #include "config/folders_page.h"
 
+#include "config/list_full.h"
 #include "config/list_rows.h"
 #include "config/page_layout.h"
 
@@ -117,7 +118,9 @@ std::optional<std::string> FoldersPage::ChooseDirectory() {
   return env_.folderBrowser.Browse(request, events);
 }
 
+// A full list asks nothing.
 void FoldersPage::SpeedButAddDirClick() {
+  if (RefuseWhenFull(env_, FolderPaths.size())) return;
   const std::optional<std::string> directory = ChooseDirectory();
   if (!directory) return;
   env_.state.lastFolderDir = *directory;

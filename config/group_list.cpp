@@ -4,9 +4,11 @@
 
 namespace tessaro {
 
-void TGroup::AddItem(const std::string& name, const std::string& path) {
+bool TGroup::AddItem(const std::string& name, const std::string& path) {
+  if (!ListHasRoom(Paths.size())) return false;
   Paths.push_back(Cut255(path));
   Names.push_back(Cut255(name));
+  return true;
 }
 
 void TGroup::DeleteItem(int index) {

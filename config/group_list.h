@@ -15,8 +15,9 @@ struct TGroup {
   std::vector<std::string> Paths;
   std::vector<std::string> Names;
 
-  // Appends a link; name and path are cut to 255 characters.
-  void AddItem(const std::string& name, const std::string& path);
+  // Appends a link; name and path are cut to 255 characters. False, and
+  // nothing appended, when the group already holds kMaxListEntries links.
+  bool AddItem(const std::string& name, const std::string& path);
   // Removes link index (nothing for an index outside the list).
   void DeleteItem(int index);
   int Count() const { return static_cast<int>(Paths.size()); }
@@ -26,7 +27,7 @@ class TGroupList {
  public:
   std::vector<TGroup> Groups;
 
-  // Appends a group with no links.
+  // Appends a group with no links (the Icons page checks that one more fits).
   void Add(const std::string& name, const std::string& hint);
   // Removes group index with its links (nothing for an index outside the list).
   void Delete(int index);

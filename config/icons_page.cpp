@@ -8,6 +8,7 @@
 
 #include "common/base/text.h"
 #include "config/controls/path_dialog.h"
+#include "config/list_full.h"
 #include "config/list_rows.h"
 #include "config/page_layout.h"
 
@@ -155,7 +156,9 @@ void IconsPage::LBGroupsClick() {
   ShowGroupLinks(LBGroups->item_index());
 }
 
+// The add commands ask nothing while the list they add to is full.
 void IconsPage::SBAddGroupClick() {
+  if (RefuseWhenFull(env_, groups.Groups.size())) return;
   const std::string name = Cut255(env_.Ask(env_.lang.MessageText(16), ""));
   if (name.empty()) return;
   groups.Add(name, name);
@@ -211,19 +214,24 @@ void IconsPage::SBUpDownGroupClick(Control& sender) {
   env_.state.needRefresh = true;
 }
 
+// Of more files than fit, the first ones are added and the rest refused with
+// one message.
 void IconsPage::SBAddItemClick() {
   TGroup* group = SelectedGroup();
-  if (!group) return;
+  if (!group || RefuseWhenFull(env_, group->Paths.size())) return;
   const std::vector<std::string> files = env_.ui.dialogs().OpenFiles();
   if (files.empty()) return;
+  bool full = false;
   for (const std::string& path : files) {
     const std::size_t slash = path.find_last_of("\\/");
-    group->AddItem(slash == std::string::npos ? path : path.substr(slash + 1), path);
+    full = !group->AddItem(slash == std::string::npos ? path : path.substr(slash + 1), path);
+    if (full) break;
     LBItems->AddItem(RowText(group->Names.back(), group->Paths.back()));
   }
   UpdateHorizontalExtent(*LBItems, measure_->canvas());
   LBItems->SetFocus();
   env_.state.needRefresh = true;
+  if (full) TellListFull(env_);
 }
 
 void IconsPage::SBDelItemClick() {
@@ -275,12 +283,14 @@ void IconsPage::LBGroupsDragDrop(ListBox& source, int y) {
   if (&source == LBItems.get() && from && link >= 0 && link < from->Count()) {
     const std::optional<int> row =
         RowAt(y, LBGroups->top_index(), LBGroups->item_height(), static_cast<int>(LBGroups->items().size()));
-    if (TGroup* to = row ? groups.At(*row) : nullptr) {
+    TGroup* to = row ? groups.At(*row) : nullptr;
+    // A link dropped on its own group moves to its end, so a full group takes it.
+    if (to && (to == from || !RefuseWhenFull(env_, to->Paths.size()))) {
       const auto at = static_cast<std::size_t>(link);
       const std::string name = from->Names[at];
       const std::string path = from->Paths[at];
-      to->AddItem(name, path);
       from->DeleteItem(link);
+      to->AddItem(name, path);
       env_.state.needRefresh = true;
     }
   }
@@ -289,6 +299,7 @@ void IconsPage::LBGroupsDragDrop(ListBox& source, int y) {
 }
 
 void IconsPage::SBFolderClick() {
+  if (const TGroup* group = SelectedGroup(); group && RefuseWhenFull(env_, group->Paths.size())) return;
   FindInDir1->InitialDir.clear();
   TPathDialog dialog(env_.folderBrowser, env_.ui.dialogs(), env_.owner, env_.window.caption());
   if (dialog.Execute()) FindInDir1->InitialDir = dialog.Directory();
@@ -300,11 +311,16 @@ void IconsPage::SBFolderClick() {
 }
 
 // Each file goes to the group chosen at the moment it is found: the window
-// handles its messages during the scan.
+// handles its messages during the scan. A full group ends the scan, with one
+// message.
 void IconsPage::FindInDir1FoundFile(TFindInDir& finder) {
   TGroup* group = SelectedGroup();
   if (!group) return;
-  group->AddItem(finder.CurrentName(), finder.CurrentDir() + finder.CurrentName());
+  if (!group->AddItem(finder.CurrentName(), finder.CurrentDir() + finder.CurrentName())) {
+    finder.StopScan = true;
+    TellListFull(env_);
+    return;
+  }
   AddLinkRow(*group);
   LBItems->SetFocus();
   env_.state.needRefresh = true;

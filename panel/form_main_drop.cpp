@@ -1,9 +1,10 @@
 // Files and folders dropped on the panel: each file becomes a link of the
 // active group; each folder, as the person answers, a folder button, a link
-// or nothing.
+// or nothing. A full list takes nothing more, and the person is told.
 
 #include "common/base/text.h"
 #include "panel/form_main.h"
+#include "panel/strips/list_full.h"
 
 namespace tessaro {
 namespace {
@@ -22,13 +23,17 @@ constexpr std::size_t kDroppedCaptionChars = 10;
 void TFormMain::FileDrag1Drop(const TFileDrag& drag) {
   const std::vector<std::string> fullNames = drag.NameWithPath();
   const std::vector<std::string> namesOnly = drag.NameOnly();
-  for (std::size_t i = 0; i < fullNames.size(); ++i) {
+  bool groupFullTold = false;
+  for (std::size_t i = 0; i < fullNames.size() && !PanelClosed(); ++i) {
     const std::string& fullName = fullNames[i];
     if (strips_->IsFolder(fullName) && !DroppedFolder(fullName, namesOnly[i])) continue;
     if (PanelClosed()) return;
     // A drive root ("C:\") has no name part: its path names it.
     const std::string& name = namesOnly[i].empty() ? fullName : namesOnly[i];
-    strips_->AppendLinkToActiveGroup(name, fullName);
+    // A full group is told about once a drop, not once a file.
+    if (strips_->AppendLinkToActiveGroup(name, fullName) != LinkAppend::kGroupFull || groupFullTold) continue;
+    groupFullTold = true;
+    TellListFull(*this, ui_.dialogs(), Lang1);
   }
   if (PanelClosed()) return;
   SaveLists();
@@ -50,7 +55,8 @@ bool TFormMain::DroppedFolder(const std::string& fullName, const std::string& na
           .InputBox(fullName + ":", Lang1.MessageText(9) + Lang1.MessageText(10) + ":", nameOnly)
           .value_or(nameOnly);
   if (PanelClosed()) return false;
-  strips_->AddUserFolder(CutToChars(caption, kDroppedCaptionChars), fullName);
+  if (!strips_->AddUserFolder(CutToChars(caption, kDroppedCaptionChars), fullName))
+    TellListFull(*this, ui_.dialogs(), Lang1);
   return false;
 }
 

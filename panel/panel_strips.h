@@ -20,6 +20,9 @@
 
 namespace tessaro {
 
+// What became of a link for the active group.
+enum class LinkAppend { kAppended, kNoActiveGroup, kGroupFull };
+
 class PanelStrips {
  public:
   virtual ~PanelStrips() = default;
@@ -42,12 +45,13 @@ class PanelStrips {
 
   // Dropped files and folders.
   virtual bool IsFolder(const std::string& path) = 0;
-  // Appends a user folder and makes its button.
-  virtual void AddUserFolder(const std::string& caption, const std::string& path) = 0;
+  // Appends a user folder and makes its button; false, and nothing appended,
+  // when the folder list already holds kMaxListEntries folders.
+  virtual bool AddUserFolder(const std::string& caption, const std::string& path) = 0;
   // Appends a link to the active group's lists only (CreateAllLinks makes its
-  // button, in step with the lists); false, and nothing appended, when no
-  // group is active.
-  virtual bool AppendLinkToActiveGroup(const std::string& name, const std::string& path) = 0;
+  // button, in step with the lists); nothing is appended when no group is
+  // active or it already holds kMaxListEntries links.
+  virtual LinkAppend AppendLinkToActiveGroup(const std::string& name, const std::string& path) = 0;
 
   // The lists as the strips hold them now, for the panel's full save.
   virtual StoredLists Lists() const = 0;

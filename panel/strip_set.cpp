@@ -33,18 +33,21 @@ void StripSet::SetLists(const StoredLists& lists) {
 }
 
 // Past the button limit the folder is only listed, as at a rebuild.
-void StripSet::AddUserFolder(const std::string& caption, const std::string& path) {
+bool StripSet::AddUserFolder(const std::string& caption, const std::string& path) {
+  if (!ListHasRoom(folders_.Names.size())) return false;
   folders_.Names.push_back(caption);
   folders_.Paths.push_back(path);
   if (env_.Buttons.Take()) folders_.AddFolderButton(caption, path, false);
+  return true;
 }
 
-bool StripSet::AppendLinkToActiveGroup(const std::string& name, const std::string& path) {
-  if (!groups_.Active) return false;
+LinkAppend StripSet::AppendLinkToActiveGroup(const std::string& name, const std::string& path) {
+  if (!groups_.Active) return LinkAppend::kNoActiveGroup;
   TFlatButList& links = *groups_.Active->Links;
+  if (!ListHasRoom(links.Names.size())) return LinkAppend::kGroupFull;
   links.Names.push_back(name);
   links.Paths.push_back(path);
-  return true;
+  return LinkAppend::kAppended;
 }
 
 StoredLists StripSet::Lists() const {

@@ -38,8 +38,8 @@ class StripSet : public PanelStrips {
   void LayoutFolderButtons() override { folders_.LayoutFolderButtons(); }
   void LayoutAllLinks() override { groups_.LayoutAllLinks(); }
   bool IsFolder(const std::string& path) override { return env_.paths.IsFolder(path); }
-  void AddUserFolder(const std::string& caption, const std::string& path) override;
-  bool AppendLinkToActiveGroup(const std::string& name, const std::string& path) override;
+  bool AddUserFolder(const std::string& caption, const std::string& path) override;
+  LinkAppend AppendLinkToActiveGroup(const std::string& name, const std::string& path) override;
   StoredLists Lists() const override;
   std::optional<std::int32_t> ActiveGroup() const override { return groups_.ActiveIndex(); }
   std::int32_t LastActiveGroup() const override { return groups_.LastActiveGroup; }

@@ -298,6 +298,27 @@ TEST_F(ClipboardNotesTest, ACommandWhoseDialogReturnsToAClosedPanelStops) {
   EXPECT_FALSE(f.form().visible());
 }
 
+// The file list holds at most 65,535 files: one short of that a new file
+// joins it; full, no name is asked and the list stays as it is.
+TEST_F(ClipboardNotesTest, CreateNewStopsAtTheListLimit) {
+  const std::string a = Existing("a.txt");
+  f.tree.SetText(kFiles, "NumFiles", "65534");
+  f.tree.SetText(kFiles, "File1", a);  // repeated for every missing name
+  f.Start();
+  const std::string created = dir.Dir() + "new.txt";
+  f.clipboard.save_answers = {created};
+  Pick(0);
+  EXPECT_TRUE(f.ui.dialogs_.boxes.empty());
+  Pick(0);  // no save dialog is scripted: asking would fail
+  EXPECT_EQ(f.clipboard.save_asks.size(), 1u);
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Pack list full"});
+  EXPECT_EQ(f.ui.dialogs_.boxes[0].icon, BoxIcon::Warning);
+  EXPECT_EQ(notes().CurrentClipboardFile(), created);
+  const std::vector<std::string> stored = Stored();
+  ASSERT_EQ(stored.size(), 65535u);
+  EXPECT_EQ(stored.back(), created);
+}
+
 TEST_F(ClipboardNotesTest, TheTrayIconShowsFromTheStartAndGoesWithTheClose) {
   f.Start();
   // One add, once the panel stands, with the pack's tooltip.

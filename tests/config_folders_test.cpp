@@ -223,5 +223,41 @@ TEST(ConfigFolders, NamesAndPathsOutsideTheCodePageSurviveApply) {
             (std::vector<ListEntry>{{"Документы", "C:\\文書"}, {"写真", "D:\\Фото, \"old\" "}}));
 }
 
+// The folder list holds at most 65,535 buttons: one short of that it takes
+// one more; full, it asks nothing, says so and keeps what it holds.
+TEST(ConfigFolders, AddingStopsAtTheListLimit) {
+  const struct {
+    int stored;
+    bool full;
+    const char* lastName;
+  } cases[] = {{65534, false, "Photos"}, {65535, true, "Work"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ConfigWorld world;
+    world.tree.SetText("Dirs", "NumDirs", std::to_string(c.stored));  // the one folder repeats
+    world.tree.SetText("Dirs", "Nam1", "Work");
+    world.tree.SetText("Dirs", "Dir1", "C:\\Work");
+    TFormConfig& config = world.Start();
+    world.folderBrowser.choice = "E:\\Photos";
+    if (!c.full) world.ui.dialogs_.input_answers.push_back("Photos");
+    config.folders->SpeedButAddDirClick();
+    EXPECT_EQ(world.folderBrowser.requests.size(), c.full ? 0u : 1u);
+    ASSERT_EQ(world.ui.dialogs_.boxes.size(), c.full ? 1u : 0u);
+    if (c.full) {
+      const ScriptedDialogs::Box& box = world.ui.dialogs_.boxes[0];
+      EXPECT_EQ(box.text, "This list is full: it holds at most 65,535 entries");
+      EXPECT_EQ(box.title, "Tessaro Configuration");
+      EXPECT_EQ(box.icon, BoxIcon::Warning);
+    }
+    EXPECT_EQ(config.folders->LBFolders->items().size(), 65535u);
+    PanelSettings settings;
+    StoredLists applied;  // what Apply writes
+    config.folders->CopyTo(settings, applied);
+    ASSERT_EQ(applied.folders.size(), 65535u);
+    EXPECT_EQ(applied.folders.back().name, c.lastName);
+    EXPECT_EQ(config.state().needRefresh, !c.full);
+  }
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -385,5 +385,135 @@ TEST(ConfigIcons, GroupAndLinkTextOutsideTheCodePageSurvivesApply) {
   EXPECT_EQ(groups[1].links, (std::vector<ListEntry>{{"象棋.exe", "D:\\遊戲\\象棋.exe"}}));
 }
 
+constexpr const char* kListFull = "This list is full: it holds at most 65,535 entries";
+
+// The page as the start fills it, from lists holding these groups.
+void FillGroups(TFormConfig& config, std::vector<StoredGroup> groups) {
+  config.state().lists.groups = std::move(groups);
+  config.icons->Fill();
+}
+
+StoredGroup GroupOfLinks(const char* name, std::size_t links) {
+  return {name, name, std::vector<ListEntry>(links, {"Tool", "C:\\tool.exe"})};
+}
+
+std::vector<std::string> BoxTexts(const ConfigWorld& world) {
+  std::vector<std::string> texts;
+  for (const auto& box : world.ui.dialogs_.boxes) texts.push_back(box.text);
+  return texts;
+}
+
+// Each add command of the page on a list one short of the limit takes one
+// more; on a full list it asks nothing, says so once and adds nothing.
+TEST(ConfigIcons, AddCommandsStopAtTheListLimit) {
+  FolderTempTree programs;
+  programs.File("a.exe");
+  using EntryCount = std::function<std::size_t(const IconsPage&)>;
+  const EntryCount groupCount = [](const IconsPage& page) { return page.groups.Groups.size(); };
+  const EntryCount firstGroupLinks = [](const IconsPage& page) { return page.groups.Groups[0].Paths.size(); };
+  const struct {
+    const char* name;
+    // The groups holding n entries in the list the command adds to.
+    std::function<std::vector<StoredGroup>(std::size_t n)> groups;
+    // The answers the command asks for when it adds.
+    std::function<void(ConfigWorld&)> answer;
+    std::function<void(IconsPage&)> add;
+    EntryCount entries;
+  } commands[] = {
+      {"add group", [](std::size_t n) { return std::vector<StoredGroup>(n, GroupOfLinks("G", 0)); },
+       [](ConfigWorld& world) { world.ui.dialogs_.input_answers.push_back("New"); },
+       [](IconsPage& page) { page.SBAddGroupClick(); }, groupCount},
+      {"add fast link", [](std::size_t n) { return std::vector<StoredGroup>{GroupOfLinks("Tools", n)}; },
+       [](ConfigWorld& world) { world.ui.dialogs_.files_answers.push_back({"C:\\x.exe"}); },
+       [](IconsPage& page) { page.SBAddItemClick(); }, firstGroupLinks},
+      {"folder scan", [](std::size_t n) { return std::vector<StoredGroup>{GroupOfLinks("Tools", n)}; },
+       [&programs](ConfigWorld& world) { world.folderBrowser.choice = programs.path().string(); },
+       [](IconsPage& page) { page.SBFolderClick(); }, firstGroupLinks},
+  };
+  for (const auto& command : commands) {
+    for (const std::size_t stored : {kMaxListEntries - 1, kMaxListEntries}) {
+      SCOPED_TRACE(std::string(command.name) + " " + std::to_string(stored));
+      ConfigWorld world;
+      TFormConfig& config = world.Start();
+      FillGroups(config, command.groups(stored));
+      const bool full = stored == kMaxListEntries;
+      if (!full) command.answer(world);  // a full list asks nothing: any question fails
+      command.add(*config.icons);
+      EXPECT_EQ(command.entries(*config.icons), kMaxListEntries);
+      ASSERT_EQ(BoxTexts(world), full ? std::vector<std::string>{kListFull} : std::vector<std::string>{});
+      EXPECT_EQ(config.state().needRefresh, !full);
+      if (full) {
+        EXPECT_TRUE(world.folderBrowser.requests.empty());
+        EXPECT_EQ(world.ui.dialogs_.boxes[0].icon, BoxIcon::Warning);
+      }
+    }
+  }
+}
+
+// Of more new links than fit, the first ones are added and the rest refused
+// with one message; the scan stops there, searching no further folder.
+TEST(ConfigIcons, OfMoreLinksThanFitTheFirstAreAddedWithOneMessage) {
+  FolderTempTree programs;
+  for (const char* name : {"a.exe", "b.exe", "c.exe", "d.exe", "sub/e.exe"}) programs.File(name);
+  const struct {
+    const char* name;
+    std::function<void(ConfigWorld&)> answer;
+    std::function<void(IconsPage&)> add;
+    std::size_t searches;
+  } commands[] = {
+      {"add fast link",
+       [](ConfigWorld& world) {
+         world.ui.dialogs_.files_answers.push_back({"C:\\a.exe", "C:\\b.exe", "C:\\c.exe", "C:\\d.exe"});
+       },
+       [](IconsPage& page) { page.SBAddItemClick(); }, 0},
+      {"folder scan",
+       [&programs](ConfigWorld& world) { world.folderBrowser.choice = programs.path().string(); },
+       [](IconsPage& page) { page.SBFolderClick(); }, 1},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    ConfigWorld world;
+    TFormConfig& config = world.Start();
+    FillGroups(config, {GroupOfLinks("Tools", kMaxListEntries - 2)});
+    command.answer(world);
+    command.add(*config.icons);
+    const std::vector<std::string> names = LinkNames(*config.icons, 0);
+    ASSERT_EQ(names.size(), kMaxListEntries);
+    EXPECT_EQ(names[kMaxListEntries - 2], "a.exe");
+    EXPECT_EQ(names.back(), "b.exe");
+    EXPECT_EQ(config.icons->LBItems->items().size(), kMaxListEntries);
+    EXPECT_EQ(BoxTexts(world), std::vector<std::string>{kListFull});
+    EXPECT_EQ(world.fileSearch.searched.size(), command.searches);
+  }
+}
+
+// A link dragged onto another, full group stays where it was; within its own
+// full group it still moves to the end.
+TEST(ConfigIcons, ALinkIsNotDraggedOntoAFullGroup) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  StoredGroup full = GroupOfLinks("Full", kMaxListEntries);
+  full.links[0] = {"First", "C:\\first.exe"};
+  FillGroups(config, {GroupOfLinks("Tools", 1), full});
+  IconsPage& page = *config.icons;
+  page.LBGroups->SetRowGeometry(0, 13);
+  page.LBItems->set_item_index(0);
+  page.LBGroups->RaiseDragDrop(*page.LBItems, 10, 20);  // onto "Full"
+  EXPECT_EQ(LinkNames(page, 0), std::vector<std::string>{"Tool"});
+  EXPECT_EQ(LinkNames(page, 1).size(), kMaxListEntries);
+  EXPECT_EQ(BoxTexts(world), std::vector<std::string>{kListFull});
+  EXPECT_FALSE(config.state().needRefresh);
+
+  page.LBGroups->Chosen(1);
+  page.LBItems->set_item_index(0);
+  page.LBGroups->RaiseDragDrop(*page.LBItems, 10, 20);
+  const std::vector<std::string> names = LinkNames(page, 1);
+  ASSERT_EQ(names.size(), kMaxListEntries);
+  EXPECT_EQ(names.front(), "Tool");
+  EXPECT_EQ(names.back(), "First");
+  EXPECT_EQ(world.ui.dialogs_.boxes.size(), 1u);
+  EXPECT_TRUE(config.state().needRefresh);
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -131,5 +131,65 @@ TEST_F(PanelDropTest, APanelClosedDuringTheQuestionEndsTheDrop) {
   EXPECT_TRUE(f.strips->Lists().folders.empty());
 }
 
+// The active group holding this many links and the folder list this many
+// folders.
+void FillLists(PanelFakeStrips& strips, std::size_t folders, std::size_t links) {
+  StoredLists lists = strips.Lists();
+  lists.folders.assign(folders, {"Tools", "C:\\Tools"});
+  lists.groups.at(0).links.assign(links, {"Tool", "C:\\tool.exe"});
+  strips.SetLists(lists);
+}
+
+std::vector<std::string> BoxTexts(const PanelFixture& f) {
+  std::vector<std::string> texts;
+  for (const auto& box : f.ui.dialogs_.boxes) texts.push_back(box.text);
+  return texts;
+}
+
+// A group one short of the limit takes the first file; a full group takes
+// none. Either way the drop says so once and saves what the group holds.
+TEST(PanelDropLimitTest, AFullGroupTakesNoMoreLinksAndIsToldOnce) {
+  const struct {
+    std::size_t stored;
+    const char* lastLink;
+  } cases[] = {{kMaxListEntries - 1, "a.exe"}, {kMaxListEntries, "Tool"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PanelFixture g;
+    g.Start();
+    FillLists(*g.strips, 0, c.stored);
+    g.form().RaiseDrop({"C:\\a.exe", "C:\\b.exe", "C:\\c.exe"});
+    ASSERT_EQ(BoxTexts(g), std::vector<std::string>{"Pack list full"});
+    EXPECT_EQ(g.ui.dialogs_.boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(g.tree.Text("Groups\\Group1", "NumItems"), "65535");
+    EXPECT_EQ(g.tree.Text("Groups\\Group1", "Nam65535"), c.lastLink);
+  }
+}
+
+// A folder answered Yes on a full folder list is refused with the message.
+TEST(PanelDropLimitTest, AFullFolderListTakesNoMoreFolderButtons) {
+  const struct {
+    std::size_t stored;
+    const char* lastFolder;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {kMaxListEntries - 1, "Docs", {"C:\\Docs:\rPack yes\rPack no\rPack cancel\r"}},
+      {kMaxListEntries, "Tools", {"C:\\Docs:\rPack yes\rPack no\rPack cancel\r", "Pack list full"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PanelFixture g;
+    g.Start();
+    FillLists(*g.strips, c.stored, 0);
+    g.strips->folders = {"C:\\Docs"};
+    g.ui.dialogs_.box_answers = {BoxAnswer::Yes};
+    g.ui.dialogs_.input_answers = {std::string("Docs")};
+    g.form().RaiseDrop({"C:\\Docs"});
+    EXPECT_EQ(BoxTexts(g), c.boxes);
+    EXPECT_EQ(g.tree.Text("Dirs", "NumDirs"), "65535");
+    EXPECT_EQ(g.tree.Text("Dirs", "Nam65535"), c.lastFolder);
+  }
+}
+
 }  // namespace
 }  // namespace tessaro

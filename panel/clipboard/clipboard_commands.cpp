@@ -3,12 +3,19 @@
 
 #include "common/base/text.h"
 #include "common/store/clipboard_files.h"
+#include "common/store/stored_lists.h"
 #include "panel/clipboard/clipboard_notes.h"
 #include "panel/clipboard/copy_file_keep_date.h"
+#include "panel/strips/list_full.h"
 
 namespace tessaro {
 
+// A full list asks for no name.
 void ClipboardNotes::MICreatenewClick() {
+  if (!ListHasRoom(files_.size())) {
+    TellListFull(context_.host, context_.ui.dialogs(), context_.lang);
+    return;
+  }
   const std::optional<std::string> name = context_.desktop.AskSaveName(false);
   if (context_.host.PanelClosed()) return;
   if (name && !name->empty()) {

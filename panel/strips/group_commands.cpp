@@ -4,6 +4,7 @@
 
 #include "common/base/text.h"
 #include "panel/strips/group_list.h"
+#include "panel/strips/list_full.h"
 
 namespace tessaro {
 
@@ -33,6 +34,10 @@ bool TGroupList::BuildContextMenu(TFlatBut& node) {
 }
 
 void TGroupList::NewGroupClick(MenuItem&) {
+  if (!ListHasRoom(GroupCount())) {
+    TellListFull(env_.host, env_.ui.dialogs(), env_.lang);
+    return;
+  }
   const std::string answer = Cut255(
       env_.ui.dialogs().InputBox(env_.host.PanelForm().caption(), env_.lang.MessageText(5), "").value_or(""));
   if (answer.empty() || env_.host.PanelClosed()) return;

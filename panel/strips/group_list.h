@@ -48,7 +48,8 @@ class TGroupList : public TFlatButList {
   // DelayedCreateTimer.
   void CreateAllLinks();
 
-  // The group commands of the context menu.
+  // The group commands of the context menu. A new group is refused with a
+  // message, before its name is asked, while the group list is full.
   void NewGroupClick(MenuItem& item);
   void RenameClick(MenuItem& item);
 
@@ -60,6 +61,8 @@ class TGroupList : public TFlatButList {
   // The active group's Index, for the save; nothing while no group is active
   // (then the save writes no LastActiveGroup).
   std::optional<std::int32_t> ActiveIndex() const;
+  // All groups: those with a button and the held ones.
+  std::size_t GroupCount() const { return Names.size() + HeldGroups.size(); }
 
   TGroupBut* Active = nullptr;
   // The group to activate at the next RestoreActiveGroup.

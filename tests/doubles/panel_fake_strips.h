@@ -42,14 +42,19 @@ class PanelFakeStrips : public PanelStrips {
   void LayoutAllLinks() override { Log("LayoutAllLinks"); }
 
   bool IsFolder(const std::string& path) override { return folders.count(path) > 0; }
-  void AddUserFolder(const std::string& caption, const std::string& path) override {
+  bool AddUserFolder(const std::string& caption, const std::string& path) override {
+    if (!ListHasRoom(lists_.folders.size())) return false;
     lists_.folders.push_back({caption, path});
     Log("AddUserFolder");
-  }
-  bool AppendLinkToActiveGroup(const std::string& name, const std::string& path) override {
-    if (!active_ || static_cast<std::size_t>(*active_) >= lists_.groups.size()) return false;
-    lists_.groups[static_cast<std::size_t>(*active_)].links.push_back({name, path});
     return true;
+  }
+  LinkAppend AppendLinkToActiveGroup(const std::string& name, const std::string& path) override {
+    if (!active_ || static_cast<std::size_t>(*active_) >= lists_.groups.size())
+      return LinkAppend::kNoActiveGroup;
+    std::vector<ListEntry>& links = lists_.groups[static_cast<std::size_t>(*active_)].links;
+    if (!ListHasRoom(links.size())) return LinkAppend::kGroupFull;
+    links.push_back({name, path});
+    return LinkAppend::kAppended;
   }
   StoredLists Lists() const override { return lists_; }
   std::optional<std::int32_t> ActiveGroup() const override { return active_; }
