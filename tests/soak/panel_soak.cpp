@@ -6,8 +6,10 @@
 // into a note file; then CYCLES auto-hide cycles. After a warm-up (which
 // fills what is kept for the whole run) every round and cycle is measured:
 // each handle count, ours and the process's, must end at its level exactly,
-// and private bytes must grow by less than 512 bytes and the heaps' bytes by
-// less than 256 a round or cycle, so a leak of 1 KB per rebuild fails.
+// private bytes must grow by less than 1 KB a round or cycle, and the bytes
+// in the process's heaps by less than 256: a leak of 1 KB per rebuild fails.
+// Private bytes move by whole pages (and under emulation with the emulator's
+// own memory); the heaps' bytes count to the byte.
 // Usage: panel_soak ROUNDS CYCLES [GROUPS LINKS]   (exit code 0: held flat)
 
 #include <windows.h>
@@ -25,8 +27,8 @@ namespace {
 
 using namespace tessaro;
 
-constexpr int kWarmUpRounds = 4;
-constexpr MemoryLimits kLimits{.privateBytes = 512, .heapBytes = 256};  // per round or cycle
+constexpr int kWarmUpRounds = 3;
+constexpr MemoryLimits kLimits{.privateBytes = 1024, .heapBytes = 256};  // per round or cycle
 
 // Runs the soak; false when a step did not happen or a figure grew.
 bool Soak(PanelSoak& soak, int rounds, int cycles) {

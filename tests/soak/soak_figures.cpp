@@ -102,7 +102,6 @@ void FigureSeries::Add(const Figures& figures) {
   last_ = figures;
   privateBytes_.Add(figures.privateBytes);
   heapBytes_.Add(figures.heapBytes);
-  std::printf("DBG %.0f %.0f\n", figures.privateBytes, figures.heapBytes);
 }
 
 bool FigureSeries::Check(const MemoryLimits& limits) const {
