@@ -95,21 +95,27 @@ if(TESSARO_WINE_TESTS)
 
   # The soak of the real panel: a short run here, the long one in tools/soak.
   # The panel's language pack sits beside it.
-  add_executable(panel_soak ${CMAKE_SOURCE_DIR}/tests/soak/panel_soak.cpp ${CMAKE_SOURCE_DIR}/res/tessaro.rc)
+  file(GLOB SOAK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/soak/*.cpp)
+  add_executable(panel_soak ${SOAK_SOURCES} ${CMAKE_SOURCE_DIR}/res/tessaro.rc)
   target_link_options(panel_soak PRIVATE -municode)
-  target_link_libraries(panel_soak PRIVATE tessaro_panel_win32 psapi)
+  target_link_libraries(panel_soak PRIVATE tessaro_panel_win32 psapi ntdll)
   set_target_properties(panel_soak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/soak)
   add_custom_command(TARGET panel_soak POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/lang/ts_eng.lng $<TARGET_FILE_DIR:panel_soak>/)
-  # Rebuilds and auto-hide cycles: under emulation a rebuild of the soak's
-  # 1,000 links takes about ten seconds, so the 32-bit run is the shorter one.
+  # Rounds, auto-hide cycles, groups and links per group: a small store, so
+  # that enough rounds fit for a leak of 1 KB a round to show; the 32-bit
+  # run, emulated here, is the shorter one.
   if(ARCH STREQUAL "x86_64")
-    set(SOAK_ROUNDS 50 500)
+    set(SOAK_ROUNDS 50 500 5 20)
   else()
-    set(SOAK_ROUNDS 5 100)
+    set(SOAK_ROUNDS 30 100 5 20)
   endif()
   add_test(NAME panel_soak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> ${SOAK_ROUNDS})
   set_tests_properties(panel_soak PROPERTIES TIMEOUT 600 ENVIRONMENT "WINE_TIMEOUT=590")
+  # The same soak keeping 1 KB on purpose each round: the heap row must fail it.
+  add_test(NAME panel_soak_catches_a_leak COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-exec $<TARGET_FILE:panel_soak> 10 2 2 5 1024)
+  set_tests_properties(panel_soak_catches_a_leak PROPERTIES TIMEOUT 300 ENVIRONMENT "WINE_TIMEOUT=290"
+    PASS_REGULAR_EXPRESSION "heap bytes[^\n]*over the limit")
 
   if(ARCH STREQUAL "x86_64")
     # The whole-program tests' helpers serve both architectures from here: a

@@ -81,13 +81,12 @@ TEST(StoreClipboardFiles, ASaveCutOffAnywhereLeavesTheOldOrTheNewList) {
   const std::vector<std::string> newList{"E:\\ideas.txt", "C:\\notes.txt"};
   MemoryKeyTree probe;
   SaveClipboardFiles(probe, oldList);
-  CutOffKeyTree counting(probe, 1 << 30, CutOffKeyTree::Cut::Kill);
+  CutOffKeyTree counting(probe, 1 << 30, Cut::Kill);
   SaveClipboardFiles(counting, newList);
   ASSERT_GT(counting.changes(), 8);
-  for (const CutOffKeyTree::Cut cut : {CutOffKeyTree::Cut::Kill, CutOffKeyTree::Cut::Fail}) {
+  for (const Cut cut : {Cut::Kill, Cut::Fail}) {
     for (int left = 0; left <= counting.changes(); ++left) {
-      SCOPED_TRACE((cut == CutOffKeyTree::Cut::Kill ? "killed after " : "failing after ") +
-                   std::to_string(left));
+      SCOPED_TRACE((cut == Cut::Kill ? "killed after " : "failing after ") + std::to_string(left));
       MemoryKeyTree memory;
       SaveClipboardFiles(memory, oldList);
       CutOffKeyTree tree(memory, left, cut);
@@ -99,7 +98,7 @@ TEST(StoreClipboardFiles, ASaveCutOffAnywhereLeavesTheOldOrTheNewList) {
       LoadClipboardFiles(memory, files);
       EXPECT_TRUE(files == oldList || files == newList) << files.size() << " files";
       // After a kill the load finishes or drops what the save left of its journal.
-      if (cut == CutOffKeyTree::Cut::Kill) {
+      if (cut == Cut::Kill) {
         EXPECT_FALSE(memory.HasSection("ClipboardJournal"));
       }
     }

@@ -14,6 +14,7 @@
 #include "common/store/settings_operations.h"
 #include "tests/doubles/cut_off_key_tree.h"
 #include "tests/doubles/memory_key_tree.h"
+#include "tests/doubles/old_and_new_lists.h"
 #include "tests/doubles/recording_key_tree.h"
 
 namespace tessaro {
@@ -32,17 +33,6 @@ PanelSettings SettingsWith(bool diskA, const char* shellFolder) {
   s.ShellFolder = shellFolder;
   return s;
 }
-
-const StoredLists kOldLists{
-    .folders = {{"Work", "C:\\Work"}, {"Music", "D:\\Music"}},
-    .groups = {{"Tools", "Tools", {{"Editor", "C:\\edit.exe"}, {"Shell", "C:\\cmd.exe"}}}},
-    .lastActiveGroup = 0,
-};
-const StoredLists kNewLists{
-    .folders = {{"Photos", "E:\\Photos"}},
-    .groups = {{"Games", "Games", {{"Chess", "D:\\chess.exe"}}}, {"Web", "Browsers", {}}},
-    .lastActiveGroup = 1,
-};
 
 // What a start reads: the lists (as the configuration program reads them,
 // with the panel's LastActiveGroup) and two of the Dirs flags.
@@ -112,13 +102,13 @@ TEST(SaveJournal, ASaveCutOffAfterAnyWriteLeavesTheOldOrTheNewLists) {
   for (const Saver& saver : kSavers) {
     MemoryKeyTree counting;
     StoreOld(counting);
-    CutOffKeyTree all(counting, 1 << 30, CutOffKeyTree::Cut::Kill);
+    CutOffKeyTree all(counting, 1 << 30, Cut::Kill);
     saver.save(all);
     const int changes = all.changes();
-    for (const CutOffKeyTree::Cut cut : {CutOffKeyTree::Cut::Kill, CutOffKeyTree::Cut::Fail}) {
+    for (const Cut cut : {Cut::Kill, Cut::Fail}) {
       for (int left = 0; left <= changes; ++left) {
-        SCOPED_TRACE(std::string(saver.name) + (cut == CutOffKeyTree::Cut::Kill ? ", killed" : ", failed") +
-                     " after " + std::to_string(left) + " of " + std::to_string(changes) + " changes");
+        SCOPED_TRACE(std::string(saver.name) + (cut == Cut::Kill ? ", killed" : ", failed") + " after " +
+                     std::to_string(left) + " of " + std::to_string(changes) + " changes");
         MemoryKeyTree memory;
         StoreOld(memory);
         CutOffKeyTree tree(memory, left, cut);
@@ -139,7 +129,7 @@ TEST(SaveJournal, ASaveCutOffAfterAnyWriteLeavesTheOldOrTheNewLists) {
 TEST(SaveJournal, RestoringIsItselfSafeFromAKill) {
   MemoryKeyTree probe;
   StoreOld(probe);
-  CutOffKeyTree cutSave(probe, 1 << 30, CutOffKeyTree::Cut::Kill);
+  CutOffKeyTree cutSave(probe, 1 << 30, Cut::Kill);
   SaveLists(cutSave, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
   const int saveChanges = cutSave.changes();
   // Killed in the first half (journal written, lists not yet touched) and
@@ -149,10 +139,10 @@ TEST(SaveJournal, RestoringIsItselfSafeFromAKill) {
       SCOPED_TRACE("save killed after " + std::to_string(cutAt) + ", restore after " + std::to_string(left));
       MemoryKeyTree memory;
       StoreOld(memory);
-      CutOffKeyTree save(memory, cutAt, CutOffKeyTree::Cut::Kill);
+      CutOffKeyTree save(memory, cutAt, Cut::Kill);
       SaveLists(save, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
       ASSERT_TRUE(memory.HasSection("SaveJournal"));
-      CutOffKeyTree restore(memory, left, CutOffKeyTree::Cut::Kill);
+      CutOffKeyTree restore(memory, left, Cut::Kill);
       StoredLists ignored;
       LoadConfigLists(restore, ignored);
       EXPECT_EQ(StartAndRead(memory), kNew);
@@ -174,7 +164,7 @@ void StoreOldWithWholeJournal(MemoryKeyTree& memory) {
   const int changes = static_cast<int>(std::count_if(log.begin(), complete + 1, [](const std::string& line) {
     return line.starts_with("write ") || line.starts_with("erase ");
   }));
-  CutOffKeyTree killed(memory, changes, CutOffKeyTree::Cut::Kill);
+  CutOffKeyTree killed(memory, changes, Cut::Kill);
   SaveLists(killed, SettingsWith(false, "explore"), kNewLists, 1, "C:\\T\\");
 }
 

@@ -1,125 +1,100 @@
-// Soak of the real panel under Wine: the panel is built on a store of 20
-// groups of 50 links and 10 folder buttons, then rebuilt by Refresh and
-// opened and collapsed by its auto-hide timer again and again. Afterwards
-// the live handles of every kind (counted by our own owners, since
-// GetGuiResources answers 0 under Wine) must be back at their level after
-// the first round, and private memory within 1 MB of it.
-// Usage: panel_soak REBUILDS CYCLES   (exit code 0: held flat)
+// Soak of the real panel under Wine. The panel starts on a store of GROUPS
+// groups of LINKS links (default 20 of 50) and 10 folder buttons, with
+// delayed icon creation, and goes through ROUNDS rounds: the configuration
+// program's Apply and the panel's Refresh, the delayed links made, a folder
+// menu and one of its submenus opened and closed, and a clipboard capture
+// into a note file; then CYCLES auto-hide cycles. After a warm-up (which
+// fills what is kept for the whole run) every round and cycle is measured:
+// each handle count, ours and the process's, must end at its level exactly,
+// private bytes must grow by less than 1 KB a round or cycle, and the bytes
+// in the process's heaps by less than 256: a leak of 1 KB per rebuild fails.
+// Private bytes move by whole pages (and under emulation with the emulator's
+// own memory); the heaps' bytes count to the byte. LEAK bytes kept on
+// purpose after each round show that the limits catch a leak.
+// Usage: panel_soak ROUNDS CYCLES [GROUPS LINKS [LEAK]]   (exit code 0: held flat)
 
 #include <windows.h>
-// psapi.h needs windows.h first.
-#include <psapi.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
-#include "common/shell/win32/pidl.h"
-#include "common/store/settings_operations.h"
-#include "common/store/win32/key_handle.h"
-#include "common/store/win32/registry_key_tree.h"
-#include "common/ui/win32/gdi_handles.h"
-#include "panel/win32/panel_program.h"
+#include "common/base/error.h"
+#include "tests/soak/soak_figures.h"
+#include "tests/soak/soak_panel.h"
+#include "tests/wine/shell_temp_folder.h"
 
 namespace {
 
 using namespace tessaro;
 
-struct Live {
-  long windows, icons, bitmaps, menus, fonts, brushes, memoryDcs, windowDcs, paints, selected, kernel, finds,
-      keys, pidls;
-  bool operator==(const Live&) const = default;
-};
+constexpr int kWarmUpRounds = 3;
+constexpr MemoryLimits kLimits{.privateBytes = 1024, .heapBytes = 256};  // per round or cycle
 
-Live Count() {
-  return {WindowHandle::LiveCount(),   IconHandle::LiveCount(),   BitmapHandle::LiveCount(),
-          MenuHandle::LiveCount(),     FontHandle::LiveCount(),   BrushHandle::LiveCount(),
-          MemoryDc::LiveCount(),       WindowDc::LiveCount(),     PaintSession::LiveCount(),
-          SelectedObject::LiveCount(), KernelHandle::LiveCount(), FindHandle::LiveCount(),
-          KeyHandle::LiveCount(),      PidlHandle::LiveCount()};
-}
-
-void Print(const char* when, const Live& l, SIZE_T privateBytes) {
-  std::printf(
-      "%s: windows %ld, icons %ld, bitmaps %ld, menus %ld, fonts %ld, brushes %ld, memory DCs %ld, "
-      "window DCs %ld, paints %ld, selected %ld, kernel %ld, finds %ld, keys %ld, item lists %ld; "
-      "private memory %.2f MB\n",
-      when, l.windows, l.icons, l.bitmaps, l.menus, l.fonts, l.brushes, l.memoryDcs, l.windowDcs, l.paints,
-      l.selected, l.kernel, l.finds, l.keys, l.pidls, static_cast<double>(privateBytes) / (1024.0 * 1024.0));
-}
-
-SIZE_T PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof(counters);
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                       sizeof(counters));
-  // Wine reports the process's private bytes as its page-file use.
-  return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
-}
-
-// The store the panel starts from: links to programs every Windows has.
-void SeedStore() {
-  RegistryKeyTree registry;
-  PanelSettings s = PanelDefaults();
-  s.AutoHidePanel = true;
-  s.ShowPanelOnMouseMove = true;
-  s.AutoHideDelay = 0;
-  s.DelayCreate = false;
-  StoredLists lists;
-  for (int f = 1; f <= 10; ++f) lists.folders.push_back({"Folder " + std::to_string(f), "C:\\windows"});
-  const char* const programs[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
-                                  "C:\\windows\\system32\\cmd.exe", "C:\\windows\\system32\\calc.exe"};
-  for (int g = 1; g <= 20; ++g) {
-    StoredGroup group{"Group " + std::to_string(g), "Group " + std::to_string(g), {}};
-    for (int k = 0; k < 50; ++k) group.links.push_back({"Link " + std::to_string(k), programs[k % 4]});
-    lists.groups.push_back(group);
+// Runs the soak; false when a step did not happen or a figure grew.
+bool Soak(PanelSoak& soak, int rounds, int cycles, int leak) {
+  if (!soak.Start()) return false;
+  std::vector<std::string> leaked;
+  Meter meter;
+  int n = 0;
+  for (; n < kWarmUpRounds; ++n) {
+    if (!soak.Round(n)) return false;
+    meter.Measure();
   }
-  SaveAll(registry, s, lists, true, "C:\\");
-  SaveLists(registry, s, lists, 0, "C:\\");
+  FigureSeries roundSeries("round");
+  roundSeries.Add(meter.Measure());
+  for (; n < rounds; ++n) {
+    if (!soak.Round(n)) return false;
+    if (leak > 0) leaked.emplace_back(leak, 'x');
+    roundSeries.Add(meter.Measure());
+  }
+  soak.AutoHideCycle();
+  FigureSeries cycleSeries("cycle");
+  cycleSeries.Add(meter.Measure());
+  for (int i = 0; i < cycles; ++i) {
+    soak.AutoHideCycle();
+    cycleSeries.Add(meter.Measure());
+  }
+  std::printf("%d rounds after %d to warm up:\n", rounds - kWarmUpRounds, kWarmUpRounds);
+  const bool roundsHeld = roundSeries.Check(kLimits);
+  std::printf("%d auto-hide cycles after 1 to warm up:\n", cycles);
+  const bool cyclesHeld = cycleSeries.Check(kLimits);
+  return roundsHeld && cyclesHeld;
 }
 
-void Drain(Win32Ui& ui) {
-  ui.application().ProcessMessages();
-}
-
-// One auto-hide cycle: a mouse move opens the stub, the next arms the timer,
-// and its tick (the cursor is elsewhere) collapses the panel again.
-void AutoHideCycle(PanelProgram& program) {
-  Form& form = program.panel().form();
-  form.RaiseMouseMove(0, 5, 5);
-  form.RaiseMouseMove(0, 5, 5);
-  if (Timer* timer = program.panel().AutoHideTimer()) timer->Tick();
-  Drain(program.ui());
-}
-
-void Refresh(PanelProgram& program) {
-  program.panel().menu().MenuItemRefresh.Click();
-  Drain(program.ui());
+int Argument(int argc, wchar_t** argv, int index, int fallback) {
+  return argc > index ? _wtoi(argv[index]) : fallback;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int rebuilds = argc > 1 ? _wtoi(argv[1]) : 50;
-  const int cycles = argc > 2 ? _wtoi(argv[2]) : 500;
-  SeedStore();
+  const int rounds = Argument(argc, argv, 1, 50);
+  const int cycles = Argument(argc, argv, 2, 500);
+  SoakShape shape;
+  shape.groups = Argument(argc, argv, 3, shape.groups);
+  shape.links = Argument(argc, argv, 4, shape.links);
+  const int leak = Argument(argc, argv, 5, 0);
+  if (rounds < kWarmUpRounds + 2 || cycles < 2 || shape.groups < 1 || shape.links < 0 || leak < 0) {
+    std::printf("usage: panel_soak ROUNDS CYCLES [GROUPS LINKS [LEAK]]; at least %d rounds and 2 cycles\n",
+                kWarmUpRounds + 2);
+    return 2;
+  }
+  std::printf("%d groups of %d links, %d folder buttons\n", shape.groups, shape.links, shape.folders);
+  const ShellTempFolder root;
+  MakeFolderTrees(root.Path(), shape.folders);
+  const std::string noteFile = root.Write("clipboard.txt", "");
+  SeedStore(shape, root.Path(), noteFile);
   SetCursorPos(600, 300);  // away from the panel
-  PanelProgram program;
-  Drain(program.ui());
-  // A first round of each fills what is kept for the whole run.
-  Refresh(program);
-  AutoHideCycle(program);
-  const Live before = Count();
-  const SIZE_T memoryBefore = PrivateBytes();
-  Print("baseline", before, memoryBefore);
-  for (int i = 0; i < rebuilds; ++i) Refresh(program);
-  Print("after the rebuilds", Count(), PrivateBytes());
-  for (int i = 0; i < cycles; ++i) AutoHideCycle(program);
-  const Live after = Count();
-  const SIZE_T memoryAfter = PrivateBytes();
-  Print("after the auto-hide cycles", after, memoryAfter);
-  std::printf("%d rebuilds, %d auto-hide cycles\n", rebuilds, cycles);
-  const bool flat = after == before && memoryAfter <= memoryBefore + 1024 * 1024;
-  std::printf("%s\n", flat ? "held flat" : "GREW");
-  return flat ? 0 : 1;
+  try {
+    PanelProgram program;
+    PanelSoak soak(program, shape, noteFile);
+    const bool held = Soak(soak, rounds, cycles, leak);
+    std::printf("%s\n", held ? "held flat" : "FAILED");
+    return held ? 0 : 1;
+  } catch (const TessaroError& error) {
+    std::printf("error: %s\n", error.what());
+    return 1;
+  }
 }

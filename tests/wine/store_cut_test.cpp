@@ -18,6 +18,8 @@
 #include "common/store/settings_operations.h"
 #include "common/store/win32/key_handle.h"
 #include "common/store/win32/registry_key_tree.h"
+#include "tests/doubles/cut_key_tree.h"
+#include "tests/doubles/old_and_new_lists.h"
 #include "tests/wine/scratch_user_key.h"
 
 namespace tessaro {
@@ -25,15 +27,11 @@ namespace {
 
 constexpr const wchar_t* kTestBase = L"Software\\Orvenset\\TessaroCutTest";
 
-enum class Cut { Kill, Fail };
-
-// The registry tree with a number of changes let through; after that the
-// program is gone (kill: nothing more reaches the registry) or every change
-// fails. Each value deleted and each key deleted by an erase is one change.
-class CutRegistryTree : public KeyTree {
+// The registry tree cut off after a number of changes. Each value deleted
+// and each key deleted by an erase is one change.
+class CutRegistryTree : public CutKeyTree<RegistryKeyTree> {
  public:
-  CutRegistryTree(HKEY base, int changesLeft, Cut cut)
-      : base_(base), inner_(base), left_(changesLeft), cut_(cut) {}
+  CutRegistryTree(HKEY base, int changesLeft, Cut cut) : CutKeyTree(base, changesLeft, cut), base_(base) {}
 
   bool OpenRoot(std::string_view rootPath) override {
     if (!inner_.OpenRoot(rootPath)) return false;
@@ -46,30 +44,13 @@ class CutRegistryTree : public KeyTree {
     root_.reset();
     inner_.CloseRoot();
   }
-  StoredValue ReadValue(std::string_view section, std::string_view ident) override {
-    return inner_.ReadValue(section, ident);
-  }
-  WriteResult WriteValue(std::string_view section, std::string_view ident, std::string_view text) override {
-    if (!Pass()) return cut_ == Cut::Kill ? WriteResult::kDone : WriteResult::kCannotSetValue;
-    return inner_.WriteValue(section, ident, text);
-  }
   bool EraseSection(std::string_view section) override {
-    if (!EraseStepwise(ToWide(section))) return cut_ == Cut::Kill;
+    if (!EraseStepwise(ToWide(section))) return CutEraseResult();
     // Nothing is left to delete: this only lets the tree forget what it had listed.
     return inner_.EraseSection(section);
   }
-  int changes() const { return changes_; }
-
- protected:
-  // Called before each change with the number of changes made so far.
-  virtual void BeforeChange(int) {}
 
  private:
-  bool Pass() {
-    BeforeChange(changes_);
-    ++changes_;
-    return left_-- > 0;
-  }
   // Deletes the subkeys (deepest first), then the values, then the key.
   bool EraseStepwise(const std::wstring& section) {
     HKEY raw = nullptr;
@@ -98,11 +79,7 @@ class CutRegistryTree : public KeyTree {
   }
 
   HKEY base_;
-  RegistryKeyTree inner_;
   KeyHandle root_;
-  int left_;
-  Cut cut_;
-  int changes_ = 0;
 };
 
 struct Stored {
@@ -117,17 +94,6 @@ PanelSettings SettingsWith(const char* shellFolder) {
   return s;
 }
 
-const StoredLists kOldLists{
-    .folders = {{"Work", "C:\\Work"}, {"Music", "D:\\Music"}},
-    .groups = {{"Tools", "Tools", {{"Editor", "C:\\edit.exe"}, {"Shell", "C:\\cmd.exe"}}}},
-    .lastActiveGroup = 0,
-};
-const StoredLists kNewLists{
-    .folders = {{"Photos", "E:\\Photos"}},
-    .groups = {{"Games", "Games", {{"Chess", "D:\\chess.exe"}}},
-               {"Web", "Browsers", {{"Mail", "C:\\mail.exe"}}}},
-    .lastActiveGroup = 1,
-};
 const StoredLists kOtherLists{
     .folders = {},
     .groups = {{"Office", "Office", {{"Sheet", "C:\\sheet.exe"}, {"Text", "C:\\text.exe"}}}},
@@ -178,6 +144,16 @@ class StoreCut : public ::testing::Test {
     operation(counting);
     return counting.changes();
   }
+  // Runs the check once for every cut: killed, then failing, after each
+  // number of changes from none to the last.
+  static void ForEveryCut(int last, const std::function<void(Cut, int)>& check) {
+    for (const Cut cut : {Cut::Kill, Cut::Fail}) {
+      for (int left = 0; left <= last; ++left) {
+        SCOPED_TRACE((cut == Cut::Kill ? "killed after " : "failing after ") + std::to_string(left));
+        check(cut, left);
+      }
+    }
+  }
 
   ScratchUserKey base_{kTestBase};
 };
@@ -185,22 +161,19 @@ class StoreCut : public ::testing::Test {
 TEST_F(StoreCut, ASaveCutAtAnyStepLeavesTheOldOrTheNewLists) {
   const int changes = ChangesOf([](KeyTree& tree) { SavePanel(tree, kNew); });
   ASSERT_GT(changes, 40);
-  for (const Cut cut : {Cut::Kill, Cut::Fail}) {
-    for (int left = 0; left <= changes; ++left) {
-      SCOPED_TRACE((cut == Cut::Kill ? "killed after " : "failing after ") + std::to_string(left));
-      Reset();
-      CutRegistryTree tree(base_.get(), left, cut);
-      try {
-        SavePanel(tree, kNew);
-      } catch (const TessaroError&) {
-      }
-      const Stored after = ReadBack();
-      EXPECT_TRUE(after == kOld || after == kNew) << Describe(after);
-      if (left == changes) {
-        EXPECT_EQ(after, kNew);
-      }
+  ForEveryCut(changes, [&](Cut cut, int left) {
+    Reset();
+    CutRegistryTree tree(base_.get(), left, cut);
+    try {
+      SavePanel(tree, kNew);
+    } catch (const TessaroError&) {
     }
-  }
+    const Stored after = ReadBack();
+    EXPECT_TRUE(after == kOld || after == kNew) << Describe(after);
+    if (left == changes) {
+      EXPECT_EQ(after, kNew);
+    }
+  });
 }
 
 // Killed right after the journal was marked complete, then the start that
@@ -230,19 +203,15 @@ TEST_F(StoreCut, ARestoreCutAtAnyStepIsFinishedByTheNextStart) {
   CutRegistryTree counting(base_.get(), 1 << 30, Cut::Kill);
   EXPECT_EQ(StartAndRead(counting), kNew);
   ASSERT_GT(counting.changes(), 20);
-  for (const Cut cut : {Cut::Kill, Cut::Fail}) {
-    for (int left = 0; left < counting.changes(); ++left) {
-      SCOPED_TRACE((cut == Cut::Kill ? "restore killed after " : "restore failing after ") +
-                   std::to_string(left));
-      leaveWholeJournal();
-      CutRegistryTree tree(base_.get(), left, cut);
-      try {
-        StartAndRead(tree);
-      } catch (const TessaroError&) {
-      }
-      EXPECT_EQ(ReadBack(), kNew);
+  ForEveryCut(counting.changes() - 1, [&](Cut cut, int left) {
+    leaveWholeJournal();
+    CutRegistryTree tree(base_.get(), left, cut);
+    try {
+      StartAndRead(tree);
+    } catch (const TessaroError&) {
     }
-  }
+    EXPECT_EQ(ReadBack(), kNew);
+  });
 }
 
 TEST_F(StoreCut, AClipboardFileListSaveCutAtAnyStepLeavesTheOldOrTheNewList) {
@@ -256,21 +225,18 @@ TEST_F(StoreCut, AClipboardFileListSaveCutAtAnyStepLeavesTheOldOrTheNewList) {
   reset();
   CutRegistryTree counting(base_.get(), 1 << 30, Cut::Kill);
   SaveClipboardFiles(counting, newFiles);
-  for (const Cut cut : {Cut::Kill, Cut::Fail}) {
-    for (int left = 0; left <= counting.changes(); ++left) {
-      SCOPED_TRACE((cut == Cut::Kill ? "killed after " : "failing after ") + std::to_string(left));
-      reset();
-      CutRegistryTree tree(base_.get(), left, cut);
-      try {
-        SaveClipboardFiles(tree, newFiles);
-      } catch (const TessaroError&) {
-      }
-      RegistryKeyTree reader(base_.get());
-      std::vector<std::string> files;
-      LoadClipboardFiles(reader, files);
-      EXPECT_TRUE(files == oldFiles || files == newFiles) << files.size() << " files";
+  ForEveryCut(counting.changes(), [&](Cut cut, int left) {
+    reset();
+    CutRegistryTree tree(base_.get(), left, cut);
+    try {
+      SaveClipboardFiles(tree, newFiles);
+    } catch (const TessaroError&) {
     }
-  }
+    RegistryKeyTree reader(base_.get());
+    std::vector<std::string> files;
+    LoadClipboardFiles(reader, files);
+    EXPECT_TRUE(files == oldFiles || files == newFiles) << files.size() << " files";
+  });
 }
 
 // The other program, on a thread of its own with its own registry tree:
