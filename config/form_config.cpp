@@ -66,7 +66,8 @@ void TFormConfig::MakeControls() {
                           .height = client.height,
                           .color = kWindowColor,
                           .border = FormBorder::Dialog,
-                          .screen_center = true});
+                          .screen_center = true,
+                          .taskbar_button = true});
 
   Panel1 = MakePanel(ui_, *form_, scale(kBar), kBarColor);
   Panel1->set_on_paint([](Form& bar, Canvas& canvas) {
@@ -82,6 +83,7 @@ void TFormConfig::MakeControls() {
     button->set_on_click([this](Control& sender) { SBPagesClick(sender); });
   }
   SBAbout->set_on_click([this](Control&) { SBAboutClick(); });
+  form_->set_on_page_key([this](Form&, int step) { PageKey(step); });
 
   // Controls reach down to the bottom of a page as designed, so the page area
   // is as high as a page scaled, which the scaled edges may miss by a pixel.
@@ -226,6 +228,11 @@ void TFormConfig::SBPagesClick(Control& sender) {
   } else if (&sender == SBIcons.get()) {
     notebook_.ShowPage("Icons");
   }
+}
+
+void TFormConfig::PageKey(int step) {
+  CompletePages();
+  notebook_.ShowNextPage(step);
 }
 
 void TFormConfig::SBAboutClick() {

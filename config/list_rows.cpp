@@ -28,13 +28,13 @@ void LBMouseMove(ListBox& box, int y) {
 void UpdateHorizontalExtent(ListBox& box, Canvas& canvas) {
   canvas.set_font(box.font());
   int widest = 0;
-  for (const std::string& row : box.items()) widest = std::max(widest, canvas.TextWidth(row));
+  for (const std::string& row : box.items()) widest = std::max(widest, box.RowWidth(canvas, row));
   box.set_scroll_width(widest + 2);
 }
 
 void WidenHorizontalExtent(ListBox& box, Canvas& canvas, const std::string& row) {
   canvas.set_font(box.font());
-  box.set_scroll_width(std::max(box.scroll_width(), canvas.TextWidth(row) + 2));
+  box.set_scroll_width(std::max(box.scroll_width(), box.RowWidth(canvas, row) + 2));
 }
 
 ListCommand ListKeyCommand(KeyCode key, ShiftState shift) {

@@ -141,6 +141,13 @@ void TFormMain::ApplyStoredSettings() {
   metrics_.MenuButWidth = scale(settings_.MenuButWidth);
 }
 
+// The stored toggles onto the menu's check marks and the window's style.
+void TFormMain::ApplyToggles() {
+  menu_.miAutohide.set_checked(settings_.AutoHidePanel);
+  menu_.MenuItemOnTop.set_checked(settings_.OnTop);
+  form_->set_stay_on_top(settings_.OnTop);
+}
+
 // A command whose dialog returned to a closed panel must not bring it back.
 void TFormMain::BuildPanel() {
   if (form_->closed()) return;
@@ -163,9 +170,7 @@ void TFormMain::BuildPanel() {
   metrics_.FullWidth = workArea_.right - workArea_.left;
   form_->set_width(hidden_ ? CollapsedWidth() : metrics_.FullWidth);
 
-  menu_.miAutohide.set_checked(settings_.AutoHidePanel);
-  menu_.MenuItemOnTop.set_checked(settings_.OnTop);
-  form_->set_stay_on_top(settings_.OnTop);
+  ApplyToggles();
 
   LoadBackground();
   metrics_.PanelTop = settings_.PanelTop;

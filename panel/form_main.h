@@ -70,6 +70,7 @@ class TFormMain : public PanelHost {
   void FormCreate();
   void SetUpLang();
   void ApplyStoredSettings();
+  void ApplyToggles();
   void LoadStripLists();
   // The panel's full save, unless the last list load failed; answers whether it saved.
   bool SaveLoadedLists();

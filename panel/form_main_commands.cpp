@@ -52,9 +52,11 @@ void TFormMain::MenuItemRefreshClick() {
   BuildPanel();
 }
 
-// The panel waits, without handling messages, until the configuration
-// program has ended; NeedRefresh then says how much to reload.
+// The panel saves first, so the configuration program reads the menu's
+// toggles and the panel's edits; it then waits, without handling messages,
+// until that program has ended; NeedRefresh then says how much to reload.
 void TFormMain::MenuItemConfigClick() {
+  SaveLists();
   Slide(false);
   if (!shell_.StartProgram("\"" + ConfigProgram() + "\"", false, true)) {
     ConfigNotStarted();
@@ -67,12 +69,14 @@ void TFormMain::MenuItemConfigClick() {
   form_->Repaint();
 }
 
-// The scalar settings only: lists, buttons, check marks and the window's
-// edge, left and width stay; a bottom-docked panel keeps its lower edge. The
-// edge is the one the window is docked at, not a new one in the store.
+// The scalar settings only: lists, buttons and the window's edge, left and
+// width stay; a bottom-docked panel keeps its lower edge. The edge is the one
+// the window is docked at, not a new one in the store. The two toggles the
+// menu also offers take effect at once, check marks included.
 void TFormMain::LightReload() {
   LoadSettings(platform_.registry, settings_);
   ApplyStoredSettings();
+  ApplyToggles();
   LoadBackground();
   strips_->LayoutGroups();
   strips_->LayoutFolderButtons();
