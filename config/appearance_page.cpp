@@ -10,12 +10,15 @@ namespace {
 // The preview of the panel's background, on the page.
 constexpr Rect kPreview{18, 168, 204, 224};
 constexpr const char* kPictureFilter =
-    "All (*.tga;*.bmp;*.ico;*.emf;*.wmf)|*.tga;*.bmp;*.ico;*.emf;*.wmf|Targa image (*.tga)|*.tga|"
-    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
+    "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
+    "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
+// Said, with the file's name, when a chosen picture does not load.
+constexpr int kPictureNotLoadedMessage = 23;
 
 }  // namespace
 
-AppearancePage::AppearancePage(Ui& ui, Form& page, ConfigState& state) : ui_(ui), state_(state) {
+AppearancePage::AppearancePage(Ui& ui, Form& window, Form& page, ConfigState& state, const TLang& lang)
+    : ui_(ui), window_(window), state_(state), lang_(lang) {
   const DpiScale& scale = state.scale;
   Label9 = MakePageTitle(ui, page, scale, "Appearance");
   Bevel1 = MakePageRule(ui, page, scale);
@@ -155,9 +158,16 @@ void AppearancePage::CBNoneBckgrndClick() {
   DrawBackgroundPreview();
 }
 
+// A file that does not load as a picture is refused with a message: the
+// previous choice, and the preview, stay as they were.
 void AppearancePage::SBBackGrndClick() {
   const std::optional<std::string> file = ui_.dialogs().OpenPicture(kPictureFilter);
   if (!file) return;
+  if (!previewPicture->LoadFromFile(*file)) {
+    ui_.dialogs().MessageBox(lang_.MessageText(kPictureNotLoadedMessage) + ": \"" + *file + "\"",
+                             window_.caption(), BoxIcon::Warning, BoxButtons::Ok);
+    return;
+  }
   state_.settings.BackBMPName = *file;
   FileLabelBackGrnd->SetFileName(*file);
   state_.settings.NoneBckgrnd = false;

@@ -16,8 +16,9 @@ namespace tessaro {
 
 class AppearancePage {
  public:
-  // The page's controls are made on page, in tab order.
-  AppearancePage(Ui& ui, Form& page, ConfigState& state);
+  // The page's controls are made on page, in tab order; window (its caption
+  // titles the page's boxes) holds it.
+  AppearancePage(Ui& ui, Form& window, Form& page, ConfigState& state, const TLang& lang);
   ~AppearancePage();
 
   void ApplyCaptions(const TLang& lang);
@@ -74,7 +75,9 @@ class AppearancePage {
   void EnableBackgroundControls();
 
   Ui& ui_;
+  Form& window_;
   ConfigState& state_;
+  const TLang& lang_;
   // Which font the font dialog edits: the menu button font, else the group button font.
   bool editingMenuFont_ = true;
 };

@@ -141,10 +141,7 @@ void FoldersPage::SpeedButDelDirClick() {
   if (!env_.Confirm(env_.lang.MessageText(14) + " " + row + "?")) return;
   FolderPaths.erase(FolderPaths.begin() + index);
   FolderNames.erase(FolderNames.begin() + index);
-  std::vector<std::string> rows = LBFolders->items();
-  rows.erase(rows.begin() + index);
-  LBFolders->set_items(std::move(rows));
-  LBFolders->set_item_index(RowAfterDelete(index, static_cast<int>(FolderPaths.size())));
+  DeleteRow(*LBFolders, index);
   LBFolders->SetFocus();
   env_.state.needRefresh = true;
 }
@@ -165,12 +162,9 @@ void FoldersPage::SBRenameDirClick() {
 void FoldersPage::SButUpDownClick(Control& sender) {
   const MoveDirection direction = &sender == SButUp.get() ? MoveDirection::Up : MoveDirection::Down;
   const int index = LBFolders->item_index();
-  std::vector<std::string> rows = LBFolders->items();
-  MoveListEntry(rows, index, direction);
   MoveListEntry(FolderPaths, index, direction);
   MoveListEntry(FolderNames, index, direction);
-  LBFolders->set_items(std::move(rows));
-  LBFolders->set_item_index(RowAfterMove(index, static_cast<int>(FolderPaths.size()), direction));
+  MoveRow(*LBFolders, index, direction);
   env_.state.needRefresh = true;
 }
 

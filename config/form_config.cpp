@@ -1,6 +1,11 @@
 #include "config/form_config.h"
 
+#include <functional>
+#include <vector>
+
+#include "common/base/error.h"
 #include "common/store/settings_operations.h"
+#include "common/store/store_reading.h"
 #include "config/page_layout.h"
 
 namespace tessaro {
@@ -66,7 +71,8 @@ void TFormConfig::MakeControls() {
                           .height = client.height,
                           .color = kWindowColor,
                           .border = FormBorder::Dialog,
-                          .screen_center = true});
+                          .screen_center = true,
+                          .taskbar_button = true});
 
   Panel1 = MakePanel(ui_, *form_, scale(kBar), kBarColor);
   Panel1->set_on_paint([](Form& bar, Canvas& canvas) {
@@ -82,6 +88,7 @@ void TFormConfig::MakeControls() {
     button->set_on_click([this](Control& sender) { SBPagesClick(sender); });
   }
   SBAbout->set_on_click([this](Control&) { SBAboutClick(); });
+  form_->set_on_page_key([this](Form&, int step) { PageKey(step); });
 
   // Controls reach down to the bottom of a page as designed, so the page area
   // is as high as a page scaled, which the scaled edges may miss by a pixel.
@@ -96,7 +103,7 @@ void TFormConfig::MakeControls() {
   notebook_.AddPage("Folders", *PageFolders);
   notebook_.AddPage("Icons", *PageIcons);
   notebook_.AddPage("Clipboard", *PageClipboard);
-  appearance = std::make_unique<AppearancePage>(ui_, *PageAppearance, state_);
+  appearance = std::make_unique<AppearancePage>(ui_, *form_, *PageAppearance, state_, lang_);
 
   Panel2 = MakePanel(ui_, *form_, scale(kButtonStrip), kWindowColor);
   SpeedButApply = MakePageButton(ui_, *Panel2, scale, "Apply", {214, 7, 294, 32});
@@ -200,19 +207,31 @@ void TFormConfig::CompletePages() {
   state_.needRefresh = needRefresh;
 }
 
-// Each read stops at a failing value with the store's error box; start-up
-// goes on with what was read, so the window shows it.
+// The settings, NeedRefresh = false and the lists in one open of the store.
+// Each read stops at a failing value; start-up goes on with what was read,
+// so the window shows it, and the errors are shown once the store is closed.
 void TFormConfig::ReadStore() {
-  CommandGuard& guard = ui_.guard();
-  guard.Run([this] {
-    LoadSettings(platform_.registry, state_.settings, &state_.settingsReached);
-    state_.settingsReadWhole = true;
+  std::vector<TessaroError> failures;
+  const auto attempt = [&failures](const std::function<void()>& read) {
+    try {
+      read();
+    } catch (const TessaroError& error) {
+      failures.push_back(error);
+    }
+  };
+  attempt([&] {
+    StoreReading reading(platform_.registry);
+    attempt([&] {
+      reading.Settings(state_.settings, &state_.settingsReached);
+      state_.settingsReadWhole = true;
+    });
+    attempt([&] { reading.ClearNeedRefresh(); });
+    attempt([&] {
+      reading.ConfigLists(state_.lists);
+      state_.listsReadWhole = true;
+    });
   });
-  guard.Run([this] { WriteNeedRefresh(platform_.registry, false); });
-  guard.Run([this] {
-    LoadConfigLists(platform_.registry, state_.lists);
-    state_.listsReadWhole = true;
-  });
+  for (const TessaroError& failure : failures) ui_.guard().Report(failure);
 }
 
 void TFormConfig::SBPagesClick(Control& sender) {
@@ -226,6 +245,11 @@ void TFormConfig::SBPagesClick(Control& sender) {
   } else if (&sender == SBIcons.get()) {
     notebook_.ShowPage("Icons");
   }
+}
+
+void TFormConfig::PageKey(int step) {
+  CompletePages();
+  notebook_.ShowNextPage(step);
 }
 
 void TFormConfig::SBAboutClick() {

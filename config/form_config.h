@@ -72,6 +72,9 @@ class TFormConfig {
 
   // Handlers.
   void SBPagesClick(Control& sender);
+  // Ctrl+Tab and the other page keys: the next or previous page in the left
+  // bar's order, round the end.
+  void PageKey(int step);
   void SBAboutClick();
   void SpeedButApplyClick();
   void SpeedButCloseClick();

@@ -1,6 +1,7 @@
 #include "config/icons_page.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,12 @@ std::unique_ptr<FlatButton> MakeSignButton(Ui& ui, Form& page, const DpiScale& s
   button->set_font(font);
   button->set_show_hint(true);
   return button;
+}
+
+// A link holds at most 255 characters: a longer path would be cut into a link
+// to nothing.
+bool FitsInLink(const std::string& path) {
+  return CountChars(path) <= 255;
 }
 
 }  // namespace
@@ -86,6 +93,11 @@ IconsPage::IconsPage(const EditorEnv& env, Form& page) : env_(env), measure_(env
   Label14 = MakeLabel(ui, page, scale, "Delay, ms:", {272, 262, 328, 275});
   SEDelayIconCreate = MakeSpinEdit(ui, page, scale, {330, 258, 392, 279}, 0, 0, 1, 4);
 
+  LScanStatus = MakeLabel(ui, page, scale, "", {4, 262, 320, 275});
+  SBStopScan = MakePageButton(ui, page, scale, "Stop", {330, 258, 392, 279});
+  SBStopScan->set_on_click([this](Control&) { FindInDir1->StopScan = true; });
+  ShowScanStatus(false);
+
   FindInDir1 = std::make_unique<TFindInDir>(env.fileSearch, ui.application());
   FindInDir1->OnFoundFile = [this](TFindInDir& finder) { FindInDir1FoundFile(finder); };
 }
@@ -109,6 +121,7 @@ void IconsPage::ApplyCaptions(const TLang& lang) {
   SBAddGroup->set_hint(lang.CaptionText(71));
   SBDeleteGroup->set_hint(lang.CaptionText(72));
   SBRenameGroup->set_hint(lang.CaptionText(73));
+  SBStopScan->set_caption(lang.CaptionText(74));
 }
 
 void IconsPage::Fill() {
@@ -175,10 +188,7 @@ void IconsPage::SBDeleteGroupClick() {
   const std::string row = LBGroups->items()[static_cast<std::size_t>(index)];
   if (!env_.Confirm(env_.lang.MessageText(14) + " \"" + row + "\"?")) return;
   groups.Delete(index);
-  std::vector<std::string> rows = LBGroups->items();
-  rows.erase(rows.begin() + index);
-  LBGroups->set_items(std::move(rows));
-  LBGroups->set_item_index(RowAfterDelete(index, groups.Count()));
+  DeleteRow(*LBGroups, index);
   ShowGroupLinks(LBGroups->item_index());
   LBGroups->SetFocus();
   env_.state.needRefresh = true;
@@ -205,24 +215,26 @@ void IconsPage::SBUpDownGroupClick(Control& sender) {
   const int index = LBGroups->item_index();
   if (index < 0) return;
   const MoveDirection direction = &sender == SBUpGroup.get() ? MoveDirection::Up : MoveDirection::Down;
-  std::vector<std::string> rows = LBGroups->items();
-  MoveListEntry(rows, index, direction);
   MoveListEntry(groups.Groups, index, direction);
-  const bool moved = direction == MoveDirection::Up ? index > 0 : index + 1 < groups.Count();
-  LBGroups->set_items(std::move(rows));
-  LBGroups->set_item_index(moved ? (direction == MoveDirection::Up ? index - 1 : index + 1) : index);
+  MoveRow(*LBGroups, index, direction);
   env_.state.needRefresh = true;
 }
 
 // Of more files than fit, the first ones are added and the rest refused with
-// one message.
+// one message; files whose paths are too long for a link are refused, named
+// in one message.
 void IconsPage::SBAddItemClick() {
   TGroup* group = SelectedGroup();
   if (!group || RefuseWhenFull(env_, group->Paths.size())) return;
   const std::vector<std::string> files = env_.ui.dialogs().OpenFiles();
   if (files.empty()) return;
   bool full = false;
+  std::string tooLong;
   for (const std::string& path : files) {
+    if (!FitsInLink(path)) {
+      tooLong += "\n" + path;
+      continue;
+    }
     const std::size_t slash = path.find_last_of("\\/");
     full = !group->AddItem(slash == std::string::npos ? path : path.substr(slash + 1), path);
     if (full) break;
@@ -232,6 +244,10 @@ void IconsPage::SBAddItemClick() {
   LBItems->SetFocus();
   env_.state.needRefresh = true;
   if (full) TellListFull(env_);
+  if (!tooLong.empty()) {
+    env_.ui.dialogs().MessageBox(env_.lang.MessageText(21) + tooLong, env_.window.caption(), BoxIcon::Warning,
+                                 BoxButtons::Ok);
+  }
 }
 
 void IconsPage::SBDelItemClick() {
@@ -241,10 +257,7 @@ void IconsPage::SBDelItemClick() {
   const std::string row = LBItems->items()[static_cast<std::size_t>(index)];
   if (!env_.Confirm(env_.lang.MessageText(14) + " " + row + "?")) return;
   group->DeleteItem(index);
-  std::vector<std::string> rows = LBItems->items();
-  rows.erase(rows.begin() + index);
-  LBItems->set_items(std::move(rows));
-  LBItems->set_item_index(RowAfterDelete(index, group->Count()));
+  DeleteRow(*LBItems, index);
   LBItems->SetFocus();
   env_.state.needRefresh = true;
 }
@@ -268,12 +281,9 @@ void IconsPage::SBUpDownItemClick(Control& sender) {
   if (!group) return;
   const MoveDirection direction = &sender == SBUpItem.get() ? MoveDirection::Up : MoveDirection::Down;
   const int index = LBItems->item_index();
-  std::vector<std::string> rows = LBItems->items();
-  MoveListEntry(rows, index, direction);
   MoveListEntry(group->Paths, index, direction);
   MoveListEntry(group->Names, index, direction);
-  LBItems->set_items(std::move(rows));
-  LBItems->set_item_index(RowAfterMove(index, group->Count(), direction));
+  MoveRow(*LBItems, index, direction);
   env_.state.needRefresh = true;
 }
 
@@ -307,23 +317,54 @@ void IconsPage::SBFolderClick() {
   FindInDir1->SetFileMask("*.exe");
   FindInDir1->ScanSubfolders = true;
   FindInDir1->StopScan = false;
+  scanAdded_ = 0;
+  scanSkipped_ = 0;
+  ShowScanStatus(true);
   FindInDir1->Execute();
+  if (closing_) return;
+  ShowScanStatus(false);
+  if (scanSkipped_ > 0) {
+    env_.ui.dialogs().MessageBox(env_.lang.MessageText(22) + " " + std::to_string(scanSkipped_),
+                                 env_.window.caption(), BoxIcon::Warning, BoxButtons::Ok);
+  }
 }
 
 // Each file goes to the group chosen at the moment it is found: the window
-// handles its messages during the scan. A full group ends the scan, with one
-// message.
+// handles its messages during the scan, so the focus stays where the user
+// puts it. A full group ends the scan, with one message.
 void IconsPage::FindInDir1FoundFile(TFindInDir& finder) {
   TGroup* group = SelectedGroup();
   if (!group) return;
-  if (!group->AddItem(finder.CurrentName(), finder.CurrentDir() + finder.CurrentName())) {
+  const std::string path = finder.CurrentDir() + finder.CurrentName();
+  if (!FitsInLink(path)) {
+    ++scanSkipped_;
+    return;
+  }
+  if (!group->AddItem(finder.CurrentName(), path)) {
     finder.StopScan = true;
     TellListFull(env_);
     return;
   }
   AddLinkRow(*group);
-  LBItems->SetFocus();
+  ++scanAdded_;
+  UpdateScanCount();
   env_.state.needRefresh = true;
+}
+
+// The scan's status takes the row of the icon settings, which stay as they are.
+void IconsPage::ShowScanStatus(bool scanning) {
+  for (Control* control : std::initializer_list<Control*>{
+           Label8.get(), SEIcons.get(), ChBDelayIconCreate.get(), Label14.get(), SEDelayIconCreate.get()}) {
+    control->set_visible(!scanning);
+  }
+  LScanStatus->set_visible(scanning);
+  SBStopScan->set_visible(scanning);
+  SBFolder->set_enabled(!scanning);
+  if (scanning) UpdateScanCount();
+}
+
+void IconsPage::UpdateScanCount() {
+  LScanStatus->set_caption(env_.lang.MessageText(10) + " " + std::to_string(scanAdded_));
 }
 
 void IconsPage::ChBDelayIconCreateClick() {

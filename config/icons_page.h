@@ -1,8 +1,10 @@
 #pragma once
 // The Icons page: the groups of fast links and the links of the chosen
 // group, added, deleted, renamed and moved; a link dragged onto a group; all
-// programs below a chosen folder added at once; and the link buttons' icon
-// size and delayed creation. Edits stay in the page's group list until Apply
+// programs below a chosen folder added at once, with a running count and a
+// Stop button in place of the icon settings while the scan runs; and the link
+// buttons' icon size and delayed creation. A path longer than a link holds is
+// never added. Edits stay in the page's group list until Apply
 // copies them (CopyTo).
 
 #include <memory>
@@ -26,7 +28,10 @@ class IconsPage {
   // The icon settings and the groups, into the settings and the lists Apply writes.
   void CopyTo(PanelSettings& settings, StoredLists& lists) const;
   // A running folder scan ends (the window is closing).
-  void StopScan() { FindInDir1->StopScan = true; }
+  void StopScan() {
+    FindInDir1->StopScan = true;
+    closing_ = true;
+  }
 
   // Fills LBItems with the links of group index (empty for no such group).
   void ShowGroupLinks(int index);
@@ -68,15 +73,25 @@ class IconsPage {
   std::unique_ptr<CheckBox> ChBDelayIconCreate;
   std::unique_ptr<Label> Label14;
   std::unique_ptr<SpinEdit> SEDelayIconCreate;
+  std::unique_ptr<Label> LScanStatus;
+  std::unique_ptr<FlatButton> SBStopScan;
   std::unique_ptr<TFindInDir> FindInDir1;
 
  private:
+  // The scan's count and Stop button in place of the icon settings, or back.
+  void ShowScanStatus(bool scanning);
+  void UpdateScanCount();
   // The group chosen in LBGroups; null when none is.
   TGroup* SelectedGroup() { return groups.At(LBGroups->item_index()); }
   // A row of LBItems for the group's last link, with the scroll width grown to fit it.
   void AddLinkRow(const TGroup& group);
 
   EditorEnv env_;
+  // Files the running scan added, and those it left out for their length.
+  int scanAdded_ = 0;
+  int scanSkipped_ = 0;
+  // The window is closing: a scan it stopped says nothing more.
+  bool closing_ = false;
   // Rows are measured on it for the scroll width.
   std::unique_ptr<Bitmap> measure_;
 };

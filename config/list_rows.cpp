@@ -28,13 +28,13 @@ void LBMouseMove(ListBox& box, int y) {
 void UpdateHorizontalExtent(ListBox& box, Canvas& canvas) {
   canvas.set_font(box.font());
   int widest = 0;
-  for (const std::string& row : box.items()) widest = std::max(widest, canvas.TextWidth(row));
+  for (const std::string& row : box.items()) widest = std::max(widest, box.RowWidth(canvas, row));
   box.set_scroll_width(widest + 2);
 }
 
 void WidenHorizontalExtent(ListBox& box, Canvas& canvas, const std::string& row) {
   canvas.set_font(box.font());
-  box.set_scroll_width(std::max(box.scroll_width(), canvas.TextWidth(row) + 2));
+  box.set_scroll_width(std::max(box.scroll_width(), box.RowWidth(canvas, row) + 2));
 }
 
 ListCommand ListKeyCommand(KeyCode key, ShiftState shift) {
@@ -61,13 +61,24 @@ void BindEditorList(ListBox& box, std::function<void()> add, std::function<void(
   box.set_on_mouse_move([](ListBox& sender, ShiftState, int, int y) { LBMouseMove(sender, y); });
 }
 
-int RowAfterMove(int index, int rowCount, MoveDirection direction) {
-  if (direction == MoveDirection::Up) return index > 0 ? index - 1 : index;
-  return index < rowCount - 1 ? index + 1 : index;
+void MoveRow(ListBox& box, int index, MoveDirection direction) {
+  std::vector<std::string> rows = box.items();
+  MoveListEntry(rows, index, direction);
+  const int count = static_cast<int>(rows.size());
+  box.set_items(std::move(rows));
+  if (direction == MoveDirection::Up) {
+    box.set_item_index(index > 0 ? index - 1 : index);
+  } else {
+    box.set_item_index(index < count - 1 ? index + 1 : index);
+  }
 }
 
-int RowAfterDelete(int index, int rowCount) {
-  return index < rowCount ? index : rowCount - 1;
+void DeleteRow(ListBox& box, int index) {
+  std::vector<std::string> rows = box.items();
+  rows.erase(rows.begin() + index);
+  const int count = static_cast<int>(rows.size());
+  box.set_items(std::move(rows));
+  box.set_item_index(index < count ? index : count - 1);
 }
 
 }  // namespace tessaro

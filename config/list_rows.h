@@ -1,7 +1,7 @@
 #pragma once
 // What the editors' three list boxes (folder buttons, groups, fast links)
 // share: the row text, the row under the mouse for the hint, the scrollable
-// width, the Insert and Delete keys, and moving an entry one place.
+// width, the Insert and Delete keys, and moving or deleting an entry.
 
 #include <functional>
 #include <optional>
@@ -59,13 +59,13 @@ void MoveListEntry(std::vector<Entry>& list, int index, MoveDirection direction)
   }
 }
 
-// The chosen row after MoveListEntry moved row index: one up when it was
-// past row 0, one down when it was before the last row (so that from no
-// choice, -1, the first row becomes chosen); else where it was.
-int RowAfterMove(int index, int rowCount, MoveDirection direction);
+// Moves row index of the box one place that way, as MoveListEntry moves the
+// entries behind the rows, and chooses it where it went: from no choice
+// (-1) the first row becomes chosen.
+void MoveRow(ListBox& box, int index, MoveDirection direction);
 
-// The row to choose after row index was deleted: the same index while it
-// exists, else the last row (-1 when none is left).
-int RowAfterDelete(int index, int rowCount);
+// Deletes row index of the box; the same index stays chosen while it
+// exists, else the last row (none when no row is left).
+void DeleteRow(ListBox& box, int index);
 
 }  // namespace tessaro

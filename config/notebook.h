@@ -1,5 +1,5 @@
 #pragma once
-// The page area: named pages, each a child window made once; showing a page
+// The page area: named pages in order, each a child window made once; showing a page
 // shows it and hides the others.
 
 #include <string>
@@ -15,6 +15,9 @@ class Notebook {
   void AddPage(std::string name, Form& page) { pages_.emplace_back(std::move(name), &page); }
   // Shows the page of that name; an unknown name changes nothing.
   void ShowPage(const std::string& name);
+  // Shows the page step places after the shown one (before it for a negative
+  // step), counting round the ends in the order the pages were added.
+  void ShowNextPage(int step);
   // The shown page's name; empty before the first ShowPage.
   const std::string& active_page() const { return active_; }
 

@@ -5,6 +5,7 @@
 
 #include "common/base/error.h"
 #include "common/store/settings_operations.h"
+#include "common/store/store_reading.h"
 #include "common/ui/tile_bitmap.h"
 #include "panel/work_area.h"
 
@@ -141,6 +142,13 @@ void TFormMain::ApplyStoredSettings() {
   metrics_.MenuButWidth = scale(settings_.MenuButWidth);
 }
 
+// The stored toggles onto the menu's check marks and the window's style.
+void TFormMain::ApplyToggles() {
+  menu_.miAutohide.set_checked(settings_.AutoHidePanel);
+  menu_.MenuItemOnTop.set_checked(settings_.OnTop);
+  form_->set_stay_on_top(settings_.OnTop);
+}
+
 // A command whose dialog returned to a closed panel must not bring it back.
 void TFormMain::BuildPanel() {
   if (form_->closed()) return;
@@ -151,9 +159,12 @@ void TFormMain::BuildPanel() {
   // A store without MenuButWidth yields the widest automatic width so far.
   settings_.MenuButWidth = metrics_.MaxMenuButWidth;
   notes_->BuildClipboardMenu();
-  LoadSettings(platform_.registry, settings_);
+  StoredLists lists;
+  const std::optional<TessaroError> listsFailure = ReadStore(lists);
   ApplyStoredSettings();
-  LoadStripLists();
+  listsLoaded_ = !listsFailure;
+  strips_->SetLists(lists);
+  if (listsFailure) ui_.guard().Report(*listsFailure);
 
   metrics_.PanelHeight = BasePanelHeight();
   form_->set_height(metrics_.PanelHeight);
@@ -163,9 +174,7 @@ void TFormMain::BuildPanel() {
   metrics_.FullWidth = workArea_.right - workArea_.left;
   form_->set_width(hidden_ ? CollapsedWidth() : metrics_.FullWidth);
 
-  menu_.miAutohide.set_checked(settings_.AutoHidePanel);
-  menu_.MenuItemOnTop.set_checked(settings_.OnTop);
-  form_->set_stay_on_top(settings_.OnTop);
+  ApplyToggles();
 
   LoadBackground();
   metrics_.PanelTop = settings_.PanelTop;
@@ -190,22 +199,22 @@ void TFormMain::BuildPanel() {
   }
 }
 
-// A list that cannot be read whole stops its load where it failed; the strips
-// still get what was read before it, and the error is shown. The store then
-// holds more than the panel: list saves stay off until a later load succeeds,
-// so the entries after the bad value are never erased.
-void TFormMain::LoadStripLists() {
-  StoredLists lists;
+// The settings and the lists in one read of the store. A failing settings
+// read stops the build. A list that cannot be read whole stops its load
+// where it failed; the strips still get what was read before it, and the
+// error is returned, to be shown once the store is closed. The store then
+// holds more than the panel: list saves stay off until a later load
+// succeeds, so the entries after the bad value are never erased.
+std::optional<TessaroError> TFormMain::ReadStore(StoredLists& lists) {
   lists.lastActiveGroup = strips_->LastActiveGroup();
-  std::optional<TessaroError> failure;
+  StoreReading reading(platform_.registry);
+  reading.Settings(settings_);
   try {
-    LoadLists(platform_.registry, lists);
+    reading.PanelLists(lists);
   } catch (const TessaroError& error) {
-    failure = error;
+    return error;
   }
-  listsLoaded_ = !failure;
-  strips_->SetLists(lists);
-  if (failure) ui_.guard().Report(*failure);
+  return std::nullopt;
 }
 
 // A picture that cannot be loaded gives the background colour for this run;
@@ -235,8 +244,11 @@ void TFormMain::FormPaint(Canvas& canvas) {
 
 // The strips and pictures stay until the panel itself goes: a close can
 // arrive while link creation lets messages run, and that code goes on using them.
-// The tray icon goes at once: a closed panel offers nothing.
+// The tray icon goes at once: a closed panel offers nothing. Boxes still
+// waiting (the close came from the tray meanwhile) end as if cancelled, so
+// the commands that asked return and the program ends.
 void TFormMain::FormClose() {
+  ui_.dialogs().EndOpenBoxes();
   SaveLoadedLists();
   autoHideTimer_.reset();
   IconTr_.SetActive(false);

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "common/base/error.h"
 #include "common/lang/lang.h"
 #include "common/shell/shell.h"
 #include "common/store/panel_settings.h"
+#include "common/store/stored_lists.h"
 #include "common/ui/ui.h"
 #include "panel/clipboard/clipboard_notes.h"
 #include "panel/components/file_drag.h"
@@ -70,7 +73,9 @@ class TFormMain : public PanelHost {
   void FormCreate();
   void SetUpLang();
   void ApplyStoredSettings();
-  void LoadStripLists();
+  void ApplyToggles();
+  // The settings into settings_ and the lists; a list read's failure is returned.
+  std::optional<TessaroError> ReadStore(StoredLists& lists);
   // The panel's full save, unless the last list load failed; answers whether it saved.
   bool SaveLoadedLists();
   int BasePanelHeight() const;

@@ -52,9 +52,13 @@ void TFormMain::MenuItemRefreshClick() {
   BuildPanel();
 }
 
-// The panel waits, without handling messages, until the configuration
-// program has ended; NeedRefresh then says how much to reload.
+// The panel saves first, so the configuration program reads the menu's
+// toggles and the panel's edits; it then waits, without handling messages,
+// until that program has ended; NeedRefresh then says how much to reload.
 void TFormMain::MenuItemConfigClick() {
+  SaveLists();
+  // Its note about lists it cannot save may wait while the panel closes.
+  if (form_->closed()) return;
   Slide(false);
   if (!shell_.StartProgram("\"" + ConfigProgram() + "\"", false, true)) {
     ConfigNotStarted();
@@ -67,12 +71,14 @@ void TFormMain::MenuItemConfigClick() {
   form_->Repaint();
 }
 
-// The scalar settings only: lists, buttons, check marks and the window's
-// edge, left and width stay; a bottom-docked panel keeps its lower edge. The
-// edge is the one the window is docked at, not a new one in the store.
+// The scalar settings only: lists, buttons and the window's edge, left and
+// width stay; a bottom-docked panel keeps its lower edge. The edge is the one
+// the window is docked at, not a new one in the store. The two toggles the
+// menu also offers take effect at once, check marks included.
 void TFormMain::LightReload() {
   LoadSettings(platform_.registry, settings_);
   ApplyStoredSettings();
+  ApplyToggles();
   LoadBackground();
   strips_->LayoutGroups();
   strips_->LayoutFolderButtons();
@@ -86,16 +92,21 @@ void TFormMain::miAboutClick() {
   if (!shell_.StartProgram("\"" + ConfigProgram() + "\" /about", false, false)) ConfigNotStarted();
 }
 
+// The shell's own error box comes first; a panel closed while it waited
+// asks nothing more.
 void TFormMain::miHelpClick() {
   const std::string page = platform_.programDir + kHelpPage;
-  if (!shell_.ExecuteItem(PanelWindow(), "open", page, "")) ShowMessage(Lang1.MessageText(22) + " " + page);
+  if (!shell_.ExecuteItem(PanelWindow(), "open", page, "") && !form_->closed()) {
+    ShowMessage(Lang1.MessageText(22) + " " + page);
+  }
   FormShow();
 }
 
 void TFormMain::miWebsiteClick() {
   const std::string address = TESSARO_WEBSITE;
-  if (!shell_.ExecuteItem(PanelWindow(), "open", address, ""))
+  if (!shell_.ExecuteItem(PanelWindow(), "open", address, "") && !form_->closed()) {
     ShowMessage(Lang1.MessageText(23) + " " + address);
+  }
   FormShow();
 }
 

@@ -113,6 +113,51 @@ TEST_F(ClipboardNotesTest, TheStoredListIsPrunedStoredAgainAndItsLastFileChecked
   EXPECT_EQ(notes().CurrentClipboardFile(), a);
 }
 
+// A note on a drive or share that is not there now (an unplugged stick, an
+// offline share) stays listed; one missing on a volume that is there goes.
+// Each volume is asked once per rebuild. When the stick is back without the
+// file, the file goes too.
+TEST_F(ClipboardNotesTest, OnlyFilesMissingOnAPresentVolumeArePruned) {
+  const std::string a = Existing("a.txt");
+  const std::string stick = "q:\\notes\\stick.txt";
+  const std::string share = "\\\\nas\\team\\shared.txt";
+  const std::string stick2 = "Q:/notes/other.txt";
+  Store({a, stick, share, stick2, "C:\\gone.txt", dir.Dir() + "gone.txt"});
+  f.noteFiles.absent_volumes = {"Q:\\", "\\\\nas\\team\\"};
+  f.Start();
+  EXPECT_EQ(notes().ClipboardFiles(), (std::vector<std::string>{a, stick, share, stick2}));
+  EXPECT_EQ(Stored(), notes().ClipboardFiles());
+  EXPECT_EQ(notes().CurrentClipboardFile(), stick2);
+  EXPECT_EQ(f.noteFiles.volume_asks, (std::vector<std::string>{"C:\\", "Q:\\", "\\\\nas\\team\\"}));
+
+  f.noteFiles.absent_volumes = {"\\\\nas\\team\\"};
+  f.Choose(f.panel->menu().MenuItemRefresh);
+  EXPECT_EQ(notes().ClipboardFiles(), (std::vector<std::string>{a, share}));
+  EXPECT_EQ(Stored(), notes().ClipboardFiles());
+}
+
+// Names are shown as written: every "&" in a file entry is doubled for the
+// menu, and the entry still stands for the file itself.
+TEST_F(ClipboardNotesTest, AFileEntryShowsAnAmpersandAsWritten) {
+  const std::string tom = Existing("Tom & Jerry.txt", "T");
+  Store({tom});
+  f.Start();
+  const std::string shown = dir.Dir() + "Tom && Jerry.txt";
+  EXPECT_EQ(menu().item(2).caption(), shown);
+  EXPECT_EQ(menu().item(2).hint(), tom);
+  Pick(2);
+  EXPECT_EQ(notes().CurrentClipboardFile(), tom);
+  EXPECT_EQ(Bytes(tom), "T \r\n\r\n" + std::string(60, '-') + "\r\n\r\nclip\r\n");
+
+  const std::string created = dir.Dir() + "R&D&&co.txt";
+  f.clipboard.save_answers = {created};
+  Pick(0);
+  EXPECT_EQ(menu().item(2).caption(), dir.Dir() + "R&&D&&&&co.txt");
+  EXPECT_EQ(notes().CurrentClipboardFile(), created);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{tom, created}));
+  EXPECT_EQ(Bytes(created), "clip\r\n");
+}
+
 TEST_F(ClipboardNotesTest, AHugeCountWithOneValueRepeatsItOnlyUpToTheReadLimit) {
   const std::string a = Existing("a.txt");
   f.tree.SetText(kFiles, "NumFiles", "65535");
@@ -221,6 +266,29 @@ TEST_F(ClipboardNotesTest, OpeningCommandsAndTheirFailureBoxes) {
   EXPECT_EQ(f.ui.dialogs_.boxes[0].icon, BoxIcon::Information);
 }
 
+// With no viewer registered Quick View is greyed as the menu opens; chosen
+// all the same (the viewer went while the menu was open) it says that no
+// viewer is installed instead of failing to start an empty command.
+TEST_F(ClipboardNotesTest, QuickViewIsGreyedAndExplainedWithoutAViewer) {
+  const std::string a = Existing("a.txt");
+  Store({a});
+  f.Start();
+  const std::size_t quickView = 6;
+  ASSERT_EQ(menu().item(quickView).caption(), "Pack quick view");
+  Pick(quickView);
+  EXPECT_FALSE(menu().item(quickView).enabled());
+  EXPECT_TRUE(f.shell.starts.empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Pack no viewer"});
+  EXPECT_EQ(f.ui.dialogs_.boxes[0].icon, BoxIcon::Information);
+
+  f.clipboard.viewer = "qv.exe";
+  Pick(quickView);
+  EXPECT_TRUE(menu().item(quickView).enabled());
+  ASSERT_EQ(f.shell.starts.size(), 1u);
+  EXPECT_EQ(f.shell.starts[0].commandLine, "qv.exe \"" + a + "\"");
+  EXPECT_EQ(f.ui.dialogs_.boxes.size(), 1u);
+}
+
 TEST_F(ClipboardNotesTest, ClearAsksBeforeDeletingAndWarnsAboutAMissingFile) {
   const std::string a = Existing("a.txt", "x");
   Store({a});
@@ -268,6 +336,20 @@ TEST_F(ClipboardNotesTest, SaveTextAsCopiesWithDateAndAttributesAndRefusesTheSou
 }
 
 // A header is built by every full rebuild, not by the light reload.
+// A read error part-way through is a failed copy: the box, and no short
+// copy left under the chosen name.
+TEST_F(ClipboardNotesTest, SaveTextAsCutShortByAReadErrorFailsAndLeavesNoCopy) {
+  const std::string a = Existing("a.txt", std::string(5000, 'q'));
+  Store({a});
+  f.Start();
+  const std::string copy = dir.Dir() + "copy.txt";
+  f.clipboard.save_answers = {copy};
+  f.noteFiles.bytes_until_bad = 3000;
+  Pick(8);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Pack cannot copy \"" + a + "\" Pack to " + copy});
+  EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 TEST_F(ClipboardNotesTest, TheHeaderFollowsFullRebuildsOnly) {
   f.Start();
   EXPECT_EQ(notes().ClipboardHeader(),

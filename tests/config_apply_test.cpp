@@ -356,26 +356,47 @@ TEST(ConfigAppearance, FieldEnablingFollowsItsCheckBox) {
   }
 }
 
-// A file that does not load: no picture in the preview, "None" unchecked,
-// and Apply writes NoneBckgrnd as true.
-TEST(ConfigAppearance, BrowsingToAnUnloadablePictureWritesNone) {
-  ConfigWorld world;
-  TFormConfig& config = world.Start();
-  AppearancePage& a = *config.appearance;
-  a.CBNoneBckgrnd->set_checked(false);
-  world.ui.dialogs_.picture_answers.push_back("C:\\notes.txt");
-  a.SBBackGrnd->RaiseClick();
-  ASSERT_EQ(world.ui.dialogs_.picture_filters.size(), 1u);
-  EXPECT_EQ(
-      world.ui.dialogs_.picture_filters[0],
-      "All (*.tga;*.bmp;*.ico;*.emf;*.wmf)|*.tga;*.bmp;*.ico;*.emf;*.wmf|Targa image (*.tga)|*.tga|"
-      "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
-  EXPECT_TRUE(a.previewImage->Empty());
-  EXPECT_FALSE(a.CBNoneBckgrnd->checked());
-  EXPECT_EQ(a.FileLabelBackGrnd->FileName(), "C:\\notes.txt");
-  config.SpeedButApplyClick();
-  EXPECT_EQ(world.tree.Text("Appearance", "NoneBckgrnd"), "1");
-  EXPECT_EQ(world.tree.Text("Appearance", "BackBMPName"), "C:\\notes.txt");
+// A file that does not load as a picture (none of that name, or one without
+// pixels) is refused with a message naming it: the previous picture stays in
+// the label, the preview and what Apply writes. A picture that loads is
+// taken.
+TEST(ConfigAppearance, BrowsingToAnUnloadablePictureKeepsThePreviousOne) {
+  for (const char* refused : {"C:\\notes.txt", "C:\\flat.bmp"}) {
+    SCOPED_TRACE(refused);
+    ConfigWorld world;
+    world.ui.picture_files["C:\\wood.bmp"] = {16, 16};
+    world.ui.picture_files["C:\\flat.bmp"] = {0, 16};
+    world.tree.SetText("Appearance", "BackBMPName", "C:\\wood.bmp");
+    TFormConfig& config = world.Start();
+    AppearancePage& a = *config.appearance;
+    world.ui.dialogs_.picture_answers.push_back(refused);
+    a.SBBackGrnd->RaiseClick();
+    ASSERT_EQ(world.ui.dialogs_.picture_filters.size(), 1u);
+    EXPECT_EQ(
+        world.ui.dialogs_.picture_filters[0],
+        "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
+        "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+    ASSERT_EQ(world.ui.dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(world.ui.dialogs_.boxes[0].text,
+              "This file cannot be loaded as a picture: \"" + std::string(refused) + "\"");
+    EXPECT_EQ(world.ui.dialogs_.boxes[0].title, config.form().caption());
+    EXPECT_EQ(world.ui.dialogs_.boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(world.ui.dialogs_.boxes[0].buttons, BoxButtons::Ok);
+    EXPECT_FALSE(a.previewImage->Empty());
+    EXPECT_FALSE(a.CBNoneBckgrnd->checked());
+    EXPECT_EQ(a.FileLabelBackGrnd->FileName(), "C:\\wood.bmp");
+    config.SpeedButApplyClick();
+    EXPECT_EQ(world.tree.Text("Appearance", "NoneBckgrnd"), "0");
+    EXPECT_EQ(world.tree.Text("Appearance", "BackBMPName"), "C:\\wood.bmp");
+
+    world.ui.picture_files["C:\\tile.bmp"] = {8, 8};
+    world.ui.dialogs_.picture_answers.push_back("C:\\tile.bmp");
+    a.SBBackGrnd->RaiseClick();
+    EXPECT_EQ(world.ui.dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(a.FileLabelBackGrnd->FileName(), "C:\\tile.bmp");
+    config.SpeedButApplyClick();
+    EXPECT_EQ(world.tree.Text("Appearance", "BackBMPName"), "C:\\tile.bmp");
+  }
 }
 
 TEST(ConfigAppearance, ColourDialogIsPresetAndItsColourStored) {

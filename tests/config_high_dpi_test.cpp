@@ -107,7 +107,8 @@ TEST(ConfigHighDpi, StoredSizesStayThePersonsNumbers) {
 }
 
 // On every form of the window, at every DPI: each control lies inside its
-// form, and no two overlap unless one is a frame holding the other whole.
+// form, and no two shown at once overlap unless one is a frame holding the
+// other whole (a control shown in place of another shares its place).
 TEST(ConfigHighDpi, EveryControlLiesInsideItsFormAndApartFromTheOthers) {
   for (const int dpi : {96, 120, 144, 168, 192}) {
     ConfigWorld world;
@@ -135,7 +136,7 @@ TEST(ConfigHighDpi, EveryControlLiesInsideItsFormAndApartFromTheOthers) {
         EXPECT_TRUE(Contains(area, BoundsOf(a))) << NameOf(a) << " leaves its form";
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
           const Control& b = *controls[j];
-          if (!Overlap(BoundsOf(a), BoundsOf(b))) continue;
+          if (!a.visible() || !b.visible() || !Overlap(BoundsOf(a), BoundsOf(b))) continue;
           const bool framed = (IsFrame(a) && Contains(BoundsOf(a), BoundsOf(b))) ||
                               (IsFrame(b) && Contains(BoundsOf(b), BoundsOf(a)));
           EXPECT_TRUE(framed) << NameOf(a) << " overlaps " << NameOf(b);

@@ -45,6 +45,12 @@ std::vector<std::string> LinkNames(const IconsPage& page, int group) {
   return page.groups.Groups[static_cast<std::size_t>(group)].Names;
 }
 
+std::vector<std::string> BoxTexts(const ConfigWorld& world) {
+  std::vector<std::string> texts;
+  for (const auto& box : world.ui.dialogs_.boxes) texts.push_back(box.text);
+  return texts;
+}
+
 struct IconsTest : ::testing::Test {
   IconsTest() {
     StoreThreeGroups(world.tree);
@@ -202,6 +208,28 @@ TEST_F(IconsTest, AddLinksNamesEachByItsFileInTheDialogsOrder) {
   EXPECT_EQ(world.tree.Text("Groups\\Group3", "Item3"), "C:\\a\\z.bat");
 }
 
+// A path of more than 255 characters (counted as characters, not bytes)
+// would be cut into a link to nothing: it is refused, named in one message.
+TEST_F(IconsTest, AddLinksRefusesPathsTooLongForALink) {
+  const std::string fits = "C:\\" + std::string(248, 'a') + ".exe";
+  std::string fitsWide = "C:\\";
+  for (int i = 0; i < 248; ++i) fitsWide += "\xC3\xA9";
+  fitsWide += ".exe";
+  const std::string tooLong = "C:\\" + std::string(249, 'b') + ".exe";
+  const std::string muchTooLong = "C:\\" + std::string(252, 'c') + ".exe";
+  page->LBGroups->Chosen(2);
+  dialogs().files_answers.push_back({tooLong, fits, muchTooLong, fitsWide});
+  page->SBAddItemClick();
+  EXPECT_EQ(page->groups.Groups[2].Paths, (std::vector<std::string>{fits, fitsWide}));
+  EXPECT_EQ(page->LBItems->items().size(), 2u);
+  ASSERT_EQ(dialogs().boxes.size(), 1u);
+  EXPECT_EQ(dialogs().boxes[0].text,
+            "This path is longer than 255 characters, so no link can be made to it:\n" + tooLong + "\n" +
+                muchTooLong);
+  EXPECT_EQ(dialogs().boxes[0].icon, BoxIcon::Warning);
+  EXPECT_EQ(Apply(), "1");
+}
+
 TEST_F(IconsTest, DeleteAndRenameLinks) {
   page->LBItems->set_item_index(0);
   dialogs().box_answers.push_back(BoxAnswer::Yes);
@@ -304,6 +332,53 @@ TEST_F(IconsTest, FolderScanAddsEveryProgramBelowToTheGroupChosenWhenFound) {
   EXPECT_EQ(Apply(), "1");
 }
 
+// While the scan runs its count and Stop button take the icon settings' row;
+// the keyboard focus stays where the user left it; Stop keeps what was found.
+TEST_F(IconsTest, FolderScanCountsWhatItAddsAndStopKeepsIt) {
+  FolderTempTree tree;
+  for (const char* name : {"a.exe", "b.exe", "c.exe", "d.exe"}) tree.File(name);
+  world.folderBrowser.choice = tree.path().string();
+  std::vector<std::string> seen;
+  world.ui.application_.on_process_messages = [&] {
+    EXPECT_TRUE(page->LScanStatus->visible());
+    EXPECT_TRUE(page->SBStopScan->visible());
+    EXPECT_FALSE(page->SEIcons->visible());
+    EXPECT_FALSE(page->Label8->visible());
+    EXPECT_FALSE(page->SBFolder->enabled());
+    if (seen.empty() || seen.back() != page->LScanStatus->caption())
+      seen.push_back(page->LScanStatus->caption());
+    if (LinkNames(*page, 0).size() == 4) page->SBStopScan->RaiseClick();
+  };
+  page->SBFolderClick();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Searching for programs... 1", "Searching for programs... 2"}));
+  EXPECT_EQ(page->SBStopScan->caption(), "Stop");
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "Shell", "a.exe", "b.exe"}));
+  EXPECT_EQ(HeadlessUi::PeerOf(*page->LBItems).focus_calls, 0);
+  EXPECT_FALSE(page->LScanStatus->visible());
+  EXPECT_FALSE(page->SBStopScan->visible());
+  EXPECT_TRUE(page->SEIcons->visible());
+  EXPECT_TRUE(page->Label8->visible());
+  EXPECT_TRUE(page->SBFolder->enabled());
+  EXPECT_TRUE(dialogs().boxes.empty());
+  EXPECT_EQ(Apply(), "1");
+}
+
+// A link holds 255 characters: the scan leaves longer paths out and says how
+// many when it ends.
+TEST_F(IconsTest, FolderScanLeavesOutPathsTooLongForALink) {
+  FolderTempTree tree;
+  // Paths in the folder are 255 characters for "fits.exe" and 256 for the others.
+  const std::string folder(255 - tree.Root().size() - 1 - 8, 'f');
+  for (const std::string name : {"short.exe", "fits.exe", "long1.exe", "long2.exe"})
+    tree.File(name == "short.exe" ? name : folder + "/" + name);
+  world.folderBrowser.choice = tree.path().string();
+  page->SBFolderClick();
+  EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "Shell", "short.exe", "fits.exe"}));
+  EXPECT_EQ(page->groups.Groups[0].Paths[3], tree.Root() + folder + "\\fits.exe");
+  EXPECT_EQ(BoxTexts(world),
+            std::vector<std::string>{"Files left out because their paths are longer than 255 characters: 2"});
+}
+
 TEST_F(IconsTest, FolderBrowserCancelledScansNothing) {
   world.folderBrowser.choice = std::nullopt;
   page->SBFolderClick();
@@ -395,12 +470,6 @@ void FillGroups(TFormConfig& config, std::vector<StoredGroup> groups) {
 
 StoredGroup GroupOfLinks(const char* name, std::size_t links) {
   return {name, name, std::vector<ListEntry>(links, {"Tool", "C:\\tool.exe"})};
-}
-
-std::vector<std::string> BoxTexts(const ConfigWorld& world) {
-  std::vector<std::string> texts;
-  for (const auto& box : world.ui.dialogs_.boxes) texts.push_back(box.text);
-  return texts;
 }
 
 // Each add command of the page on a list one short of the limit takes one

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "config/list_rows.h"
 #include "tests/doubles/ui_bitmap.h"
 #include "tests/doubles/ui_dialogs.h"
@@ -92,6 +96,45 @@ TEST(ListRows, MoveListEntryOnePlace) {
     MoveListEntry(list, c.index, c.direction);
     EXPECT_EQ(list, c.result) << c.index;
   }
+}
+
+// The rows move as the entries behind them, and the moved row stays chosen
+// (from no choice the first row is chosen); a deleted row's place is chosen
+// while it exists, else the last row.
+TEST(ListRows, MovedAndDeletedRowsKeepAChoice) {
+  using List = std::vector<std::string>;
+  ScriptedDialogs dialogs;
+  CommandGuard guard(dialogs);
+  const struct {
+    int index;
+    std::optional<MoveDirection> move;  // none: delete
+    List rows;
+    int chosen;
+  } cases[] = {{1, MoveDirection::Up, {"b", "a", "c"}, 0},
+               {0, MoveDirection::Up, {"a", "b", "c"}, 0},
+               {1, MoveDirection::Down, {"a", "c", "b"}, 2},
+               {2, MoveDirection::Down, {"a", "b", "c"}, 2},
+               {-1, MoveDirection::Down, {"a", "b", "c"}, 0},
+               {0, std::nullopt, {"b", "c"}, 0},
+               {1, std::nullopt, {"a", "c"}, 1},
+               {2, std::nullopt, {"a", "b"}, 1}};
+  for (const auto& c : cases) {
+    ListBox box(guard);
+    box.set_items({"a", "b", "c"});
+    box.set_item_index(c.index);
+    if (c.move) {
+      MoveRow(box, c.index, *c.move);
+    } else {
+      DeleteRow(box, c.index);
+    }
+    EXPECT_EQ(box.items(), c.rows) << c.index;
+    EXPECT_EQ(box.item_index(), c.chosen) << c.index;
+  }
+  ListBox single(guard);
+  single.set_items({"a"});
+  DeleteRow(single, 0);
+  EXPECT_TRUE(single.items().empty());
+  EXPECT_EQ(single.item_index(), -1);
 }
 
 }  // namespace

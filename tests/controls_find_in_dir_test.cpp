@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,34 @@ TEST_F(FindInDirTest, ReportsFilesBeforeEnteringSubdirectoriesDepthFirst) {
                       "change sub\\||-1|empty",
                       "end",
                   }));
+}
+
+// A link back to the root and a second way into "sub": a folder reached again
+// is not walked again, and links the platform marks are not entered at all.
+TEST_F(FindInDirTest, NeverWalksAFolderTwiceNorEntersMarkedLinks) {
+  std::filesystem::create_directory_symlink(tree_.path(), tree_.path() / "sub/deeper/loop");
+  std::filesystem::create_directory_symlink(tree_.path() / "sub", tree_.path() / "twin");
+  const struct {
+    bool marked;
+    std::vector<std::string> log;
+  } cases[] = {
+      {false,
+       {"file |a.exe|0|a.exe", "change ||-1|sub", "file sub\\|b.exe|0|b.exe", "change sub\\||-1|deeper",
+        "file sub\\deeper\\|c.exe|0|c.exe", "change sub\\deeper\\||-1|loop", "change sub\\||-1|empty",
+        "change ||-1|twin", "end"}},
+      {true,
+       {"file |a.exe|0|a.exe", "change ||-1|sub", "file sub\\|b.exe|0|b.exe", "change sub\\||-1|deeper",
+        "file sub\\deeper\\|c.exe|0|c.exe", "change sub\\||-1|empty", "end"}},
+  };
+  finder_.SetFileMask("*.exe");
+  finder_.ScanSubfolders = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marked);
+    log_.clear();
+    search_.linksAreReparsePoints = c.marked;
+    finder_.Execute();
+    EXPECT_EQ(log_, c.log);
+  }
 }
 
 TEST_F(FindInDirTest, WithoutSubfoldersOnlyTheFirstFolder) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/controls/tab_list_box.h"
+#include "tests/doubles/ui_bitmap.h"
 #include "tests/doubles/ui_headless.h"
 
 namespace tessaro {
@@ -121,6 +122,34 @@ TEST_F(TabListBoxTest, StopsAreSetWhenTheWindowIsMade) {
     made.SetTabPercentages("50");
   });
   EXPECT_EQ(HeadlessUi::PeerOf(*box).tab_stops, (std::vector<int>{28}));
+}
+
+// A row is as wide as drawn: each TAB reaches the next stop (dialog units of
+// 7 pixels per 4 here), past the last stop the next multiple of eight average
+// characters (6 pixels each here); a single stop repeats.
+TEST_F(TabListBoxTest, RowWidthExpandsTabsAtTheStops) {
+  struct Case {
+    std::string percentages;  // empty: none set
+    std::string row;
+    int width;
+  };
+  const Case cases[] = {
+      {"", "abc", 18},
+      {"", "ab\tc", 48 + 6},
+      {"50", "ab\tcd", 140 + 12},
+      {"50", std::string(30, 'a') + "\tx", 280 + 6},
+      {"25, 75", "ab\tcd\tef", 210 + 12},
+      {"25, 75", "abcdefghijklm\tx", 210 + 6},
+      {"25, 75", "a\tb\tc\td", 240 + 6},
+      {"25, 75", "C: \t C:\\a rather long path\\to a folder", 70 + 6 * 34},
+  };
+  HeadlessBitmap measure;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percentages + " | " + c.row);
+    auto box = MakeBox(280);
+    if (!c.percentages.empty()) box->SetTabPercentages(c.percentages);
+    EXPECT_EQ(box->RowWidth(measure.canvas(), c.row), c.width);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/strips/menu_caption.h"
 #include "tests/doubles/folder_fs_lister.h"
 #include "tests/doubles/folder_plain_collation.h"
 #include "tests/doubles/folder_temp_tree.h"
@@ -39,6 +40,22 @@ TEST(FolderEntryCaptionTest, ShortcutsLoseTheirExtension) {
       {"noext", "noext"},
   };
   for (const auto& c : cases) EXPECT_EQ(FolderEntryCaption(c.name), c.caption) << c.name;
+}
+
+TEST(NameCaptionTest, EveryAmpersandIsDoubled) {
+  const struct {
+    const char* name;
+    const char* caption;
+  } cases[] = {
+      {"", ""},
+      {"plain", "plain"},
+      {"&", "&&"},
+      {"Tom & Jerry", "Tom && Jerry"},
+      {"&&x&", "&&&&x&&"},
+      {"C:\\R&D\\", "C:\\R&&D\\"},
+      {"\xC3\xA4&\xC3\xB6", "\xC3\xA4&&\xC3\xB6"},  // UTF-8 around it stays whole
+  };
+  for (const auto& c : cases) EXPECT_EQ(NameCaption(c.name), c.caption) << c.name;
 }
 
 class FolderPopupTest : public ::testing::Test {
@@ -130,6 +147,27 @@ TEST_F(FolderPopupTest, SubmenusAreMadeWhenFirstOpenedFromTheModelAlone) {
 
   deeper.item(0).Click();
   EXPECT_THAT(opened, ElementsAre(path + "\\Deeper"));
+}
+
+// Names show every "&" as written: captions double it for the menu, hints
+// keep the names themselves, down into submenus.
+TEST_F(FolderPopupTest, AmpersandsInNamesShowAsWritten) {
+  dir.File("Tom & Jerry.txt");
+  dir.File("R&D.lnk");
+  dir.File("A&&B/inner & more.txt");
+  auto folderMenu = std::make_unique<FolderPopup>("Fun & Games", dir.Root(),
+                                                  FolderTree::Read(dir.Root(), lister, collation), look,
+                                                  [this](MenuItem& item) { opened.push_back(item.hint()); });
+  MenuItem& menu = folderMenu->menu();
+  EXPECT_THAT(Captions(menu), ElementsAre("Fun && Games", "-", "A&&&&B", "R&&D", "Tom && Jerry.txt"));
+  EXPECT_EQ(menu.item(3).hint(), dir.Root() + "R&D.lnk");
+  EXPECT_EQ(menu.item(4).hint(), dir.Root() + "Tom & Jerry.txt");
+  MenuItem& sub = menu.item(2);
+  sub.EnsureFilled();
+  EXPECT_THAT(Captions(sub), ElementsAre("A&&&&B", "-", "inner && more.txt"));
+  EXPECT_EQ(sub.item(0).hint(), dir.Root() + "A&&B");
+  sub.item(2).Click();
+  EXPECT_THAT(opened, ElementsAre(dir.Root() + "A&&B\\inner & more.txt"));
 }
 
 TEST_F(FolderPopupTest, HundredEntriesMakeFourColumnsWithBars) {

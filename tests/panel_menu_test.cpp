@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "tests/doubles/panel_fixture.h"
 #include "tests/doubles/panel_paint_recorder.h"
@@ -85,11 +86,12 @@ TEST_F(PanelMenuTest, ConfigurationWithoutNeedRefreshReloadsOnlyTheSettings) {
   f.ui.screen_.taskbar = Rect{0, 738, 1024, 768};
   f.Start();
   ASSERT_EQ(f.FormRect(), (Rect{0, 700, 10, 738}));
-  f.tree.SetText("", "NeedRefresh", "0");
-  f.tree.SetText("Appearance", "sbIconSize", "32");
-  f.tree.SetText("Appearance", "OnTop", "0");
-  f.tree.SetText("Appearance", "NoneBckgrnd", "0");
-  f.tree.SetText("Appearance", "BackBMPName", "C:\\gone.bmp");
+  f.shell.on_start = [this] {
+    f.tree.SetText("", "NeedRefresh", "0");
+    f.tree.SetText("Appearance", "sbIconSize", "32");
+    f.tree.SetText("Appearance", "NoneBckgrnd", "0");
+    f.tree.SetText("Appearance", "BackBMPName", "C:\\gone.bmp");
+  };
   f.strips->calls.clear();
   f.Choose(f.panel->menu().MenuItemConfig);
   EXPECT_EQ(f.strips->calls,
@@ -98,9 +100,46 @@ TEST_F(PanelMenuTest, ConfigurationWithoutNeedRefreshReloadsOnlyTheSettings) {
   EXPECT_EQ(f.FormRect(), (Rect{0, 684, 1024, 738}));
   EXPECT_EQ(f.panel->metrics().sbIconSize, 32);
   EXPECT_TRUE(f.panel->settings().NoneBckgrnd);
-  // Check marks and the stay-on-top style are not updated.
-  EXPECT_TRUE(f.panel->menu().MenuItemOnTop.checked());
-  EXPECT_FALSE(f.panel->settings().OnTop);
+}
+
+// The configuration program reads what the panel's menu changed, and what it
+// applies to the two toggles shows on the panel at once.
+TEST_F(PanelMenuTest, TheMenuTogglesGoToAndComeBackFromTheConfigurationProgram) {
+  const struct {
+    bool toggleOnPanel;  // both items chosen on the panel first
+    const char* storedOnTop;
+    const char* storedAutoHide;
+  } cases[] = {{true, "1", "1"}, {true, "0", "0"}, {false, "0", "1"}, {false, "1", "0"}};
+  for (const auto& c : cases) {
+    PanelFixture g;
+    g.Start();
+    PanelMenu& menu = g.panel->menu();
+    if (c.toggleOnPanel) {
+      g.Choose(menu.MenuItemOnTop);
+      g.Choose(menu.miAutohide);
+    }
+    const std::string panelValue = c.toggleOnPanel ? "0" : "1";
+    std::optional<std::string> seenOnTop, seenAutoHide;
+    g.shell.on_start = [&] {
+      seenOnTop = g.tree.Text("Appearance", "OnTop");
+      seenAutoHide = g.tree.Text("Appearance", "AutoHidePanel");
+      g.tree.SetText("", "NeedRefresh", "0");
+      g.tree.SetText("Appearance", "OnTop", c.storedOnTop);
+      g.tree.SetText("Appearance", "AutoHidePanel", c.storedAutoHide);
+    };
+    g.Choose(menu.MenuItemConfig);
+    EXPECT_EQ(seenOnTop, panelValue) << c.storedOnTop << c.storedAutoHide;
+    EXPECT_EQ(seenAutoHide, panelValue) << c.storedOnTop << c.storedAutoHide;
+    const bool onTop = c.storedOnTop[0] == '1';
+    const bool autoHide = c.storedAutoHide[0] == '1';
+    EXPECT_EQ(menu.MenuItemOnTop.checked(), onTop) << c.storedOnTop;
+    EXPECT_TRUE(g.form().stay_on_top());  // the open panel stays above in any case
+    g.panel->Slide(false);
+    EXPECT_EQ(g.form().stay_on_top(), onTop) << c.storedOnTop;
+    EXPECT_EQ(g.panel->settings().OnTop, onTop) << c.storedOnTop;
+    EXPECT_EQ(menu.miAutohide.checked(), autoHide) << c.storedAutoHide;
+    EXPECT_EQ(g.panel->settings().AutoHidePanel, autoHide) << c.storedAutoHide;
+  }
 }
 
 // The light reload keeps the window at the edge it is docked at: with a new
@@ -112,8 +151,10 @@ TEST_F(PanelMenuTest, ALightReloadWithAChangedEdgeLeavesTheWindowWhereItIs) {
     g.tree.SetText("Appearance", "PanelTop", startAtTop ? "1" : "0");
     g.Start();
     const Rect before = g.FormRect();
-    g.tree.SetText("Appearance", "PanelTop", startAtTop ? "0" : "1");
-    g.tree.SetText("Appearance", "sbIconSize", "32");  // 16 pixels taller
+    g.shell.on_start = [&] {
+      g.tree.SetText("Appearance", "PanelTop", startAtTop ? "0" : "1");
+      g.tree.SetText("Appearance", "sbIconSize", "32");  // 16 pixels taller
+    };
     g.Choose(g.panel->menu().MenuItemConfig);
     const int top = startAtTop ? before.top : before.bottom - 54;
     EXPECT_EQ(g.FormRect(), (Rect{before.left, top, before.left + 1024, top + 54})) << startAtTop;

@@ -2,6 +2,7 @@
 
 #include "common/base/error.h"
 #include "common/store/settings_operations.h"
+#include "common/store/store_reading.h"
 #include "tests/doubles/memory_key_tree.h"
 #include "tests/doubles/recording_key_tree.h"
 
@@ -150,13 +151,12 @@ TEST(StoreLoadSettings, FailureStopsTheLoadAndKeepsWhatWasRead) {
   EXPECT_EQ(tree.Log()[tree.Log().size() - 2], "read Appearance:BackBMPName");
 }
 
-TEST(StoreNeedRefresh, DefaultsToFalseAndRoundTrips) {
+TEST(StoreNeedRefresh, DefaultsToFalseAndIsClearedByAStart) {
   MemoryKeyTree tree;
   EXPECT_FALSE(ReadNeedRefresh(tree));
-  WriteNeedRefresh(tree, true);
-  EXPECT_EQ(tree.Text("", "NeedRefresh"), "1");
+  tree.SetText("", "NeedRefresh", "1");
   EXPECT_TRUE(ReadNeedRefresh(tree));
-  WriteNeedRefresh(tree, false);
+  StoreReading(tree).ClearNeedRefresh();
   EXPECT_EQ(tree.Text("", "NeedRefresh"), "0");
   EXPECT_FALSE(ReadNeedRefresh(tree));
 }

@@ -216,6 +216,21 @@ TEST_F(StripTest, BaseContextMenuShowsPathDeleteAndProperties) {
   }
 }
 
+// A path shows every "&" as written (doubled for the menu); the hint keeps
+// the path itself for the commands.
+TEST_F(StripTest, ContextMenuShowsAnAmpersandInThePathAsWritten) {
+  strip.Names.push_back("Tom & Jerry");
+  strip.Paths.push_back("C:\\Tom & Jerry\\R&D.exe");
+  TFlatBut* node = strip.AddLink(strip.Names.back(), strip.Paths.back());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->Button->hint(), "C:\\Tom & Jerry\\R&D.exe");  // the tooltip shows it as written
+  ASSERT_TRUE(strip.BuildContextMenu(*node));
+  const MenuItem& menu = *node->ContextMenu;
+  EXPECT_EQ(menu.item(0).caption(), "C:\\Tom && Jerry\\R&&D.exe");
+  EXPECT_EQ(menu.item(2).caption(), "Del \"C:\\Tom && Jerry\\R&&D.exe\"");
+  for (std::size_t i : {0u, 2u, 3u}) EXPECT_EQ(menu.item(i).hint(), "C:\\Tom & Jerry\\R&D.exe") << i;
+}
+
 TEST_F(StripTest, DeleteCommandRemovesTheLinkAndSavesWithoutAsking) {
   AddLinks(3);
   world.ui.choose_popup_item = [](MenuItem& menu) { return &menu.item(2); };

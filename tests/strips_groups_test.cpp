@@ -200,6 +200,22 @@ TEST_F(GroupsTest, ContextMenuOffersNewRenameAndDeleteOfTheHint) {
   EXPECT_EQ(group.ContextMenu.get(), first);
 }
 
+// A group's name shows every "&" as written: on its button as it is, in its
+// menu doubled; renaming offers the name itself.
+TEST_F(GroupsTest, ContextMenuShowsAnAmpersandInTheNameAsWritten) {
+  ASSERT_NE(groups.AddGroup("R&D", "R&D"), nullptr);
+  TGroupBut& group = Group(0);
+  EXPECT_EQ(group.Button->caption(), "R&D");
+  ASSERT_TRUE(groups.BuildContextMenu(group));
+  const MenuItem& menu = *group.ContextMenu;
+  EXPECT_EQ(menu.item(2).caption(), "Ren \"R&&D\"");
+  EXPECT_EQ(menu.item(3).caption(), "Del \"R&&D\"");
+  world.ui.dialogs_.input_answers = {std::nullopt};
+  Pick(0, 2);
+  ASSERT_EQ(world.ui.dialogs_.inputs.size(), 1u);
+  EXPECT_EQ(world.ui.dialogs_.inputs[0].preset, "R&D");
+}
+
 TEST_F(GroupsTest, NewGroupAddsActivatesSavesAndRebuilds) {
   AddGroups(2);
   groups.RestoreActiveGroup();

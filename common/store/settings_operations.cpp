@@ -5,48 +5,20 @@
 #include "common/store/list_storage.h"
 #include "common/store/save_journal.h"
 #include "common/store/settings_fields.h"
+#include "common/store/store_reading.h"
 
 namespace tessaro {
 
 void LoadSettings(KeyTree& tree, PanelSettings& s, FieldNames* reached) {
-  SettingsStore store(tree);
-  store.Open(kRootKeyPath);
-  RestoreInterruptedSave(store);
-  FieldReader fields(store, reached);
-  fields.Bool(kAppearance, "PanelTop", s.PanelTop);
-  fields.Bool(kAppearance, "OnTop", s.OnTop);
-  fields.Bool(kAppearance, "NoneBckgrnd", s.NoneBckgrnd);
-  fields.Text(kAppearance, "BackBMPName", s.BackBMPName);
-  fields.Bool(kAppearance, "3DBorder", s.Border3D);
-  fields.Bool(kAppearance, "ShowPanelOnMouseMove", s.ShowPanelOnMouseMove);
-  fields.Bool(kAppearance, "AutoHidePanel", s.AutoHidePanel);
-  fields.Integer(kAppearance, "AutoHideDelay", s.AutoHideDelay);
-  fields.Integer(kAppearance, "BackgroundColor", s.BackgroundColor);
-  fields.Bool(kAppearance, "FixedMenuButWidth", s.FixedMenuButWidth);
-  fields.Integer(kAppearance, "GroupButWidth", s.GroupButWidth);
-  fields.Integer(kAppearance, "MenuButWidth", s.MenuButWidth);
-  FontsFields(fields, s);
-  fields.Byte(kAppearance, "sbIconSize", s.sbIconSize);
-  fields.Bool(kAppearance, "DelayCreate", s.DelayCreate);
-  fields.Integer(kAppearance, "DelayIconCreate", s.DelayIconCreate);
-  DirsFields(fields, s);
-  ClipboardFields(fields, s);
+  StoreReading(tree).Settings(s, reached);
 }
 
 void LoadLists(KeyTree& tree, StoredLists& lists) {
-  SettingsStore store(tree);
-  store.Open(kRootKeyPath);
-  RestoreInterruptedSave(store);
-  ReadLists(store, ListOrder::kPanel, lists);
-  if (lists.groups.empty()) lists.groups.push_back(StoredGroup{"Programs", "Programs", {}});
-  lists.lastActiveGroup = store.ReadInteger(kGroups, "LastActiveGroup", lists.lastActiveGroup);
+  StoreReading(tree).PanelLists(lists);
 }
 
 void LoadConfigLists(KeyTree& tree, StoredLists& lists) {
-  SettingsStore store(tree);
-  store.Open(kRootKeyPath);
-  RestoreInterruptedSave(store);
-  ReadLists(store, ListOrder::kConfig, lists);
+  StoreReading(tree).ConfigLists(lists);
 }
 
 SaveScope ScopeOfConfigLoad(bool listsReadWhole, const FieldNames* settingsReached) {
@@ -117,12 +89,6 @@ bool ReadNeedRefresh(KeyTree& tree) {
   SettingsStore store(tree);
   store.Open(kRootKeyPath);
   return store.ReadBool("", "NeedRefresh", false);
-}
-
-void WriteNeedRefresh(KeyTree& tree, bool needRefresh) {
-  SettingsStore store(tree);
-  store.Open(kRootKeyPath);
-  store.WriteBool("", "NeedRefresh", needRefresh);
 }
 
 }  // namespace tessaro

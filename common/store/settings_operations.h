@@ -19,17 +19,10 @@ namespace tessaro {
 inline constexpr std::string_view kRootKeyPath = "Software\\Orvenset\\Tessaro";
 inline constexpr std::string_view kStoredVersion = "1.2.1";
 
-// Reads every scalar setting, each with the value held in settings as default.
-// With `reached`, the names of the fields it got to (the one it stopped at
-// included) are added to it.
+// A read of its own each (StoreReading in store_reading.h, which says what
+// each reads): for a program that reads one part of the store at a time.
 void LoadSettings(KeyTree& tree, PanelSettings& settings, FieldNames* reached = nullptr);
-
-// The panel's list loader: replaces folders and groups with the stored ones
-// (a "Programs" group when none is stored) and reads LastActiveGroup with
-// lists.lastActiveGroup as default.
 void LoadLists(KeyTree& tree, StoredLists& lists);
-// The configuration program's list loader: reads "Dir" before "Nam", adds no
-// "Programs" group and leaves lists.lastActiveGroup alone.
 void LoadConfigLists(KeyTree& tree, StoredLists& lists);
 
 // What the configuration program's save may write: the lists only when it
@@ -63,7 +56,5 @@ void SaveAll(KeyTree& tree, const PanelSettings& settings, const StoredLists& li
 
 // NeedRefresh of the root key, default false.
 bool ReadNeedRefresh(KeyTree& tree);
-// The configuration program writes false at start.
-void WriteNeedRefresh(KeyTree& tree, bool needRefresh);
 
 }  // namespace tessaro

@@ -46,6 +46,12 @@ class Dialogs {
   // (what was applied before stays applied).
   using FontApplied = std::function<void(const Font&)>;
   virtual std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) = 0;
+
+  // Ends every box and chooser open now as if closed without choosing: each
+  // returns Cancel (No for a Yes/No box, Ok for an OK box, nothing for an
+  // input box or chooser) to its caller, which must not go on with its
+  // action. For a window that closes while its boxes wait.
+  virtual void EndOpenBoxes() = 0;
 };
 
 }  // namespace tessaro

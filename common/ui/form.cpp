@@ -10,7 +10,8 @@ Form::Form(const FormArgs& args, CommandGuard& guard)
       color_(args.color),
       stayOnTop_(args.stay_on_top),
       border_(args.border),
-      screenCenter_(args.screen_center) {
+      screenCenter_(args.screen_center),
+      taskbarButton_(args.taskbar_button) {
   set_caption(args.caption);
   SetBounds(args.left, args.top, args.width, args.height);
   set_visible(args.visible);
@@ -88,6 +89,12 @@ void Form::RaiseDpiChanged() {
   if (!onDpiChanged_) return;
   DpiChangeHandler handler = onDpiChanged_;
   guard().Run([&] { handler(*this); });
+}
+
+void Form::RaisePageKey(int step) {
+  if (!onPageKey_) return;
+  PageKeyHandler handler = onPageKey_;
+  guard().Run([&] { handler(*this, step); });
 }
 
 void Form::set_accept_drops(bool accept) {

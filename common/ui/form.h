@@ -3,9 +3,10 @@
 // handler) and reports mouse moves and releases; the controls on it are
 // separate objects with their own events. A top-level form is borderless (the
 // panel) or a dialog with a title bar and a fixed frame but no title-bar
-// buttons; it never has a taskbar button: the backend owns it by the hidden
-// application window. A form with a parent is a child window inside the
-// parent form (a page, a bar, a picture area).
+// buttons; it has a taskbar button (and an Alt+Tab entry) only when asked,
+// otherwise the backend owns it by the hidden application window. A form
+// with a parent is a child window inside the parent form (a page, a bar, a
+// picture area).
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ struct FormArgs {
   FormBorder border = FormBorder::None;
   // Placed in the middle of the screen whenever it is shown.
   bool screen_center = false;
+  // A top-level form of its own on the taskbar and in Alt+Tab.
+  bool taskbar_button = false;
 };
 
 class FormPeer : public ControlPeer {
@@ -65,6 +68,9 @@ class Form : public Control {
   // The DPI of the screen the form is on changed; Ui::screen().Dpi() answers
   // the new one by then.
   using DpiChangeHandler = std::function<void(Form& sender)>;
+  // A page key of a tabbed dialog: step is +1 for the next page (Ctrl+Tab,
+  // Ctrl+PgDn), -1 for the previous one (Ctrl+Shift+Tab, Ctrl+PgUp).
+  using PageKeyHandler = std::function<void(Form& sender, int step)>;
 
   Form(const FormArgs& args, CommandGuard& guard);
   ~Form() override;
@@ -78,6 +84,7 @@ class Form : public Control {
   void set_stay_on_top(bool stayOnTop);
   FormBorder border() const { return border_; }
   bool screen_center() const { return screenCenter_; }
+  bool taskbar_button() const { return taskbarButton_; }
 
   void set_on_paint(PaintHandler handler) { onPaint_ = std::move(handler); }
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
@@ -87,6 +94,9 @@ class Form : public Control {
   // without one keeps the layout it was made with.
   void set_on_dpi_changed(DpiChangeHandler handler) { onDpiChanged_ = std::move(handler); }
   bool follows_dpi() const { return static_cast<bool>(onDpiChanged_); }
+  // A form without this handler leaves the page keys to its controls.
+  void set_on_page_key(PageKeyHandler handler) { onPageKey_ = std::move(handler); }
+  bool takes_page_keys() const { return static_cast<bool>(onPageKey_); }
   bool accept_drops() const { return acceptDrops_; }
   void set_accept_drops(bool accept);
 
@@ -111,6 +121,7 @@ class Form : public Control {
   void RaiseMouseMove(ShiftState shift, int x, int y);
   void RaiseDrop(const std::vector<std::string>& names);
   void RaiseDpiChanged();
+  void RaisePageKey(int step);
 
   // The flat buttons on this form, in creation order.
   const std::vector<FlatButton*>& buttons() const { return buttons_; }
@@ -127,6 +138,7 @@ class Form : public Control {
   bool stayOnTop_;
   FormBorder border_;
   bool screenCenter_;
+  bool taskbarButton_;
   bool closed_ = false;
   bool acceptDrops_ = false;
   int updates_ = 0;
@@ -135,6 +147,7 @@ class Form : public Control {
   CloseHandler onClose_;
   DropHandler onDrop_;
   DpiChangeHandler onDpiChanged_;
+  PageKeyHandler onPageKey_;
 };
 
 // Holds a form's drawing back for one scope (BeginUpdate ... EndUpdate).

@@ -1,5 +1,7 @@
 #include "common/ui/list_box.h"
 
+#include <cstddef>
+
 namespace tessaro {
 
 ListBox::~ListBox() {
@@ -41,6 +43,33 @@ void ListBox::set_scroll_width(int width) {
   if (width == scrollWidth_) return;
   scrollWidth_ = width;
   Changed(ControlChange::Look);
+}
+
+// As the system's tabbed text: a TAB moves to the first stop past the text
+// before it; past the last stop (or without stops) to the next multiple of
+// eight average characters; a single stop repeats at its own spacing.
+int ListBox::RowWidth(Canvas& canvas, const std::string& row) const {
+  std::vector<int> stops = TabStopPixels();
+  int spacing = 0;
+  if (stops.size() == 1) {
+    spacing = stops.front();
+    stops.clear();
+  }
+  if (spacing <= 0) {
+    const int letters = canvas.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    spacing = 8 * ((letters / 26 + 1) / 2);
+  }
+  int x = 0;
+  std::size_t stop = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = row.find('\t', start);
+    const int end = x + canvas.TextWidth(row.substr(start, tab == std::string::npos ? tab : tab - start));
+    if (tab == std::string::npos) return end;
+    while (stop < stops.size() && stops[stop] <= end) ++stop;
+    x = stop < stops.size() ? stops[stop] : (spacing > 0 ? (end / spacing + 1) * spacing : end);
+    start = tab + 1;
+  }
 }
 
 void ListBox::SetRowGeometry(int topIndex, int itemHeight) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/canvas.h"
 #include "common/ui/control.h"
 #include "common/ui/keys.h"
 
@@ -48,6 +49,9 @@ class ListBox : public Control {
   // The scrollable width in pixels (0: no horizontal scrolling).
   int scroll_width() const { return scrollWidth_; }
   void set_scroll_width(int width);
+  // The width of a row as the window draws it, TAB characters expanded, in
+  // the canvas's font (the caller sets the box's font).
+  int RowWidth(Canvas& canvas, const std::string& row) const;
 
   // Kept current by the backend.
   int top_index() const { return topIndex_; }
@@ -79,6 +83,9 @@ class ListBox : public Control {
   virtual void WindowCreated() {}
 
  protected:
+  // The tab stops the window expands TAB at, in pixels from the row's start;
+  // none: the window's default stops.
+  virtual std::vector<int> TabStopPixels() const { return {}; }
   ListBoxPeer* list_peer() const { return listPeer_; }
 
  private:

@@ -111,6 +111,7 @@ void TAboutGRDBox::MakeOkButton() {
   BitBtn1 = platform_.ui.CreateFlatButton(*form_, [this](FlatButton& button) {
     button.set_flat(true);
     button.set_caption("OK");
+    button.set_tab_stop(true);
     Font font = button.font();
     font.color = kColorWhite;
     button.set_font(font);

@@ -18,7 +18,9 @@ void TFindInDir::SetFileMask(const std::string& mask) {
 void TFindInDir::Execute() {
   StopScan = false;
   Pause = false;
+  visited_.clear();
   Scan(InitialDir, fileMask_);
+  visited_.clear();
   if (!OnEndScan) return;
   const NotifyEvent handler = OnEndScan;
   handler(*this);
@@ -26,6 +28,9 @@ void TFindInDir::Execute() {
 
 void TFindInDir::Scan(std::string dir, const std::string& mask) {
   if (dir.empty() || dir.back() != '\\') dir += '\\';
+  // A folder seen before (through a link the platform does not mark) is not
+  // walked again.
+  if (const auto id = search_.Identify(dir); id && !visited_.insert(*id).second) return;
   if (Masks.empty()) {
     if (mask.empty()) return;
     Masks.push_back(mask);
@@ -65,7 +70,7 @@ void TFindInDir::ScanSubdirectories(const std::string& dir, const std::string& m
   const auto entries = search_.Find(dir + "*.*");
   TSearchRec entry;
   while (!StopScan && entries->Next(entry)) {
-    if (entry.IsDirectory() && !IsDotEntry(entry.Name)) {
+    if (entry.IsDirectory() && (entry.Attr & faReparsePoint) == 0 && !IsDotEntry(entry.Name)) {
       Report(OnChangeDir, dir, "", -1, entry);
       Scan(dir + entry.Name, mask);
     }

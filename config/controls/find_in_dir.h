@@ -2,9 +2,12 @@
 // Walks a directory tree and reports the entries matching its masks through
 // events. A scan runs synchronously inside Execute but lets the program's
 // messages run after every entry, so the window stays responsive and its
-// handlers can set Pause or StopScan (or start another scan).
+// handlers can set Pause or StopScan (or start another scan). A scan never
+// enters a junction or symbolic link, and walks each folder once however it
+// is reached, so a link loop ends.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,8 @@ class TFindInDir {
   std::string currentName_;
   int maskIndex_ = -1;
   TSearchRec searchRec_;
+  // The folders this scan has walked.
+  std::set<FolderId> visited_;
 };
 
 }  // namespace tessaro

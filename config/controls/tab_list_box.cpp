@@ -71,6 +71,17 @@ void TTabListBox::ApplyTabStops() {
   peer->SetTabStops(TabStopsFor(values_, width(), peer->DialogBaseUnitX()));
 }
 
+// The window turns dialog units into pixels with the system's dialog base
+// unit (pixels per 4 units), as SetTabStops hands them over.
+std::vector<int> TTabListBox::TabStopPixels() const {
+  ListBoxPeer* peer = list_peer();
+  if (!peer) return {};
+  const int baseUnit = peer->DialogBaseUnitX();
+  std::vector<int> pixels = TabStopsFor(values_, width(), baseUnit);
+  for (int& stop : pixels) stop = stop * baseUnit / 4;
+  return pixels;
+}
+
 void TTabListBox::AfterChange(ControlChange change) {
   if (change == ControlChange::Bounds && width() != appliedWidth_) ApplyTabStops();
 }

@@ -44,6 +44,7 @@ class TTabListBox : public ListBox {
 
  protected:
   void AfterChange(ControlChange change) override;
+  std::vector<int> TabStopPixels() const override;
 
  private:
   TabPercentageValues values_{};

@@ -45,9 +45,13 @@ void ClipboardNotes::MIEditClick() {
   context_.host.FormShow();
 }
 
+// The viewer may have gone since the menu opened: that is said, not "Could
+// not start" an empty command.
 void ClipboardNotes::miQuickViewClick() {
   const std::string viewer = Cut255(context_.desktop.ViewerCommand());
-  if (!context_.shell.StartProgram(viewer + " " + Quoted(current_), false, false)) {
+  if (viewer.empty()) {
+    Inform(context_.lang.MessageText(25));
+  } else if (!context_.shell.StartProgram(viewer + " " + Quoted(current_), false, false)) {
     Inform(context_.lang.MessageText(13) + " " + Quoted(viewer));
   }
   context_.host.FormShow();

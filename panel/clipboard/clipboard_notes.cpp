@@ -3,6 +3,8 @@
 #include "common/store/clipboard_files.h"
 #include "panel/clipboard/clipboard_capture.h"
 #include "panel/clipboard/clipboard_header.h"
+#include "panel/clipboard/gone_notes.h"
+#include "panel/strips/menu_caption.h"
 
 namespace tessaro {
 
@@ -14,8 +16,9 @@ void ClipboardNotes::BuildClipboardMenu() {
   menu_.Add(lang.CaptionText(7)).set_on_click([this](MenuItem&) { MICreatenewClick(); });
   menu_.Add("-");
   LoadClipboardFiles(context_.registry, files_);
+  GoneNotes gone(context_.files);
   for (std::size_t n = files_.size(); n-- > 0;) {
-    if (!context_.files.Exists(files_[n])) files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (gone.IsGone(files_[n])) files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(n));
   }
   SaveClipboardFiles(context_.registry, files_);
   MenuItem* last = nullptr;
@@ -25,7 +28,8 @@ void ClipboardNotes::BuildClipboardMenu() {
   menu_.Add("-");
   menu_.Add(lang.CaptionText(1)).set_on_click([this](MenuItem&) { MINotepadClick(); });
   menu_.Add(lang.CaptionText(2)).set_on_click([this](MenuItem&) { MIEditClick(); });
-  menu_.Add(lang.CaptionText(3)).set_on_click([this](MenuItem&) { miQuickViewClick(); });
+  quickView_ = &menu_.Add(lang.CaptionText(3));
+  quickView_->set_on_click([this](MenuItem&) { miQuickViewClick(); });
   menu_.Add(lang.CaptionText(4)).set_on_click([this](MenuItem&) { MIClearcurrentfileClick(); });
   menu_.Add(lang.CaptionText(5)).set_on_click([this](MenuItem&) { MISavetextasClick(); });
   menu_.Add("-");
@@ -33,7 +37,8 @@ void ClipboardNotes::BuildClipboardMenu() {
 }
 
 MenuItem& ClipboardNotes::AddFileEntry(std::size_t position, const std::string& name) {
-  MenuItem& entry = menu_.Insert(position, name);
+  MenuItem& entry = menu_.Insert(position, NameCaption(name));
+  entry.set_hint(name);
   entry.set_radio_item(true);
   entry.set_group_index(kFileGroup);
   entry.set_on_click([this](MenuItem& item) { ClipboardFileClick(item); });
@@ -44,7 +49,10 @@ void ClipboardNotes::BuildClipboardHeader() {
   header_ = tessaro::BuildClipboardHeader(context_.settings);
 }
 
+// A viewer can come or go while the panel runs: Quick View is greyed when
+// none is registered as the menu opens.
 void ClipboardNotes::IconTrClick() {
+  if (quickView_) quickView_->set_enabled(!context_.desktop.ViewerCommand().empty());
   context_.ui.ShowPopupMenu(menu_, context_.ui.screen().CursorPos());
 }
 
@@ -55,7 +63,7 @@ void ClipboardNotes::CaptureClipboardText() {
 }
 
 void ClipboardNotes::ClipboardFileClick(MenuItem& item) {
-  current_ = item.caption();
+  current_ = item.hint();
   item.set_checked(true);
   CaptureClipboardText();
   context_.host.FormShow();

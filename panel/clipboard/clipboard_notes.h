@@ -46,12 +46,15 @@ class ClipboardNotes {
   ClipboardNotes(const ClipboardNotes&) = delete;
   ClipboardNotes& operator=(const ClipboardNotes&) = delete;
 
-  // Builds the menu afresh around the stored list, pruned of missing files
-  // and stored again; the last file becomes current and checked.
+  // Builds the menu afresh around the stored list, pruned of files missing
+  // on a volume that is present, and stores the list again; the last file
+  // becomes current and checked. A file entry shows the name as written
+  // and holds it as its hint.
   void BuildClipboardMenu();
   // ClipboardHeader from the settings as they are now.
   void BuildClipboardHeader();
-  // The tray icon's click: the menu at the cursor.
+  // The tray icon's click: the menu at the cursor, Quick View greyed when no
+  // viewer is registered.
   void IconTrClick();
   void CaptureClipboardText();
 
@@ -77,6 +80,7 @@ class ClipboardNotes {
   std::string current_;
   std::string header_;
   MenuItem menu_;
+  MenuItem* quickView_ = nullptr;
 };
 
 }  // namespace tessaro

@@ -10,10 +10,11 @@
 
 namespace tessaro {
 
-// Answers whether the copy was made. Equal names (compared exactly) fail at
-// once; so do a source that cannot be opened and a target that cannot be
-// created. A write failing after the target exists throws and leaves a partial
-// target.
+// Answers whether the whole content was copied. Equal names (compared
+// exactly) fail at once; so do a source that cannot be opened and a target
+// that cannot be created. A read that fails or ends before the source's size
+// fails too, and a write failure throws; either way the partial target is
+// deleted. A whole copy whose date or attributes cannot be set succeeds.
 bool CopyFileKeepDate(NoteFiles& files, const std::string& source, const std::string& target);
 
 }  // namespace tessaro

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,9 @@ class SourceFile {
  public:
   virtual ~SourceFile() = default;
   virtual std::uint64_t Size() = 0;
-  // Reads up to size bytes; answers how many were read, 0 at the end.
-  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+  // Reads up to size bytes; answers how many were read, 0 at the end, or
+  // nothing when the read fails.
+  virtual std::optional<std::size_t> Read(char* buffer, std::size_t size) = 0;
   // Last-write time and attributes, as the platform counts them.
   virtual std::uint64_t Modified() = 0;
   virtual std::uint32_t Attributes() = 0;
@@ -40,6 +42,9 @@ class NoteFiles {
 
   // A file (not a folder) of that name exists.
   virtual bool Exists(const std::string& name) = 0;
+  // The volume with that root (C:\ or \\server\share\, see VolumeRoot) can
+  // be read now: a drive that is plugged in, a share that answers.
+  virtual bool VolumePresent(const std::string& root) = 0;
   // Opens an existing file for writing at its end; throws on failure.
   virtual std::unique_ptr<NoteFile> OpenAppend(const std::string& name) = 0;
   // Creates the file empty (replacing one of that name); throws on failure.
@@ -50,8 +55,10 @@ class NoteFiles {
   // For copying: nothing on failure, never a throw.
   virtual std::unique_ptr<SourceFile> OpenExclusive(const std::string& name) = 0;
   virtual std::unique_ptr<NoteFile> TryCreate(const std::string& name) = 0;
-  // Answers whether the attributes were set.
-  virtual bool SetAttributes(const std::string& name, std::uint32_t attributes) = 0;
+  // Deletes the file if it can.
+  virtual void TryDelete(const std::string& name) = 0;
+  // Gives the file these attributes if it can.
+  virtual void SetAttributes(const std::string& name, std::uint32_t attributes) = 0;
 };
 
 }  // namespace tessaro

@@ -6,6 +6,7 @@
 #include "common/base/error.h"
 #include "common/store/button_font_ui.h"
 #include "common/ui/form.h"
+#include "panel/strips/menu_caption.h"
 
 namespace tessaro {
 
@@ -131,10 +132,10 @@ bool TFlatButList::BuildContextMenu(TFlatBut& node) {
   if (node.ContextMenu) return true;
   node.ContextMenu = std::make_unique<MenuItem>();
   MenuItem& menu = *node.ContextMenu;
-  MenuItem& path = menu.Add(node.Path);
+  MenuItem& path = menu.Add(NameCaption(node.Path));
   path.set_hint(node.Path);
   menu.Add("-");
-  MenuItem& remove = menu.Add(env_.lang.CaptionText(19) + " \"" + node.Path + "\"");
+  MenuItem& remove = menu.Add(env_.lang.CaptionText(19) + " \"" + NameCaption(node.Path) + "\"");
   remove.set_tag(node.Index);
   remove.set_hint(node.Path);
   remove.set_on_click([this](MenuItem& item) { DeleteClick(item); });

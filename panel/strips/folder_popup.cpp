@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/base/text.h"
+#include "panel/strips/menu_caption.h"
 
 namespace tessaro {
 
@@ -25,7 +26,7 @@ FolderPopup::FolderPopup(const std::string& caption, const std::string& path, Fo
 }
 
 void FolderPopup::AddOwnEntry(MenuItem& parent, const std::string& caption, const std::string& path) {
-  MenuItem& own = parent.Add(caption);
+  MenuItem& own = parent.Add(NameCaption(caption));
   own.set_hint(path);
   own.set_bitmap(look_.firstEntry);
   own.set_on_click(open_);
@@ -37,7 +38,7 @@ void FolderPopup::AddEntries(MenuItem& parent, FolderTree::Index folder, const s
   const FolderTree::Index end = first + tree_.ChildCount(folder);
   for (FolderTree::Index entry = first; entry < end; ++entry) {
     const std::string_view name = tree_.Name(entry);
-    MenuItem& item = parent.Add(FolderEntryCaption(name));
+    MenuItem& item = parent.Add(NameCaption(FolderEntryCaption(name)));
     item.set_hint(path + std::string(name));
     if (parent.count() % kFolderMenuColumnItems == 0) item.set_menu_break(MenuBreak::BarColumn);
     if (tree_.IsDir(entry)) {

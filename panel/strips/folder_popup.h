@@ -3,7 +3,8 @@
 // folder's own entry and a separator, then its subfolders and files. A
 // subfolder's submenu (its own entry, a separator and its contents) is made
 // only when it first opens, so a huge tree costs menu items only for what
-// the user looks at.
+// the user looks at. Captions show names as written ("&" included); each
+// entry's hint is its full path.
 
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ class FolderPopup {
   const FolderTree& tree() const { return tree_; }
 
  private:
-  // Adds the own entry (caption, hint = path) and a separator.
+  // Adds the own entry (showing caption, hint = path) and a separator.
   void AddOwnEntry(MenuItem& parent, const std::string& caption, const std::string& path);
   // Adds folder's entries to parent; path ends in "\".
   void AddEntries(MenuItem& parent, FolderTree::Index folder, const std::string& path);

@@ -5,6 +5,7 @@
 #include "common/base/text.h"
 #include "panel/strips/group_list.h"
 #include "panel/strips/list_full.h"
+#include "panel/strips/menu_caption.h"
 
 namespace tessaro {
 
@@ -22,11 +23,11 @@ bool TGroupList::BuildContextMenu(TFlatBut& node) {
   MenuItem& menu = *node.ContextMenu;
   menu.Add(env_.lang.CaptionText(21)).set_on_click([this](MenuItem& item) { NewGroupClick(item); });
   menu.Add("-");
-  MenuItem& rename = menu.Add(env_.lang.CaptionText(22) + " " + Quoted(node.Path));
+  MenuItem& rename = menu.Add(env_.lang.CaptionText(22) + " " + NameCaption(Quoted(node.Path)));
   rename.set_tag(node.Index);
   rename.set_hint(node.Path);
   rename.set_on_click([this](MenuItem& item) { RenameClick(item); });
-  MenuItem& remove = menu.Add(env_.lang.CaptionText(19) + " " + Quoted(node.Path));
+  MenuItem& remove = menu.Add(env_.lang.CaptionText(19) + " " + NameCaption(Quoted(node.Path)));
   remove.set_tag(node.Index);
   remove.set_hint(node.Path);
   remove.set_on_click([this](MenuItem& item) { DeleteClick(item); });

@@ -4,6 +4,10 @@
 // case-blind with * and ?, "*.*" matches every name, a folder's own "." and
 // ".." entries come first when the mask matches them, and the entries come
 // in name order (as NTFS returns them). Records every pattern searched.
+// Symbolic links are plain folders, as Unix links are under Wine, unless
+// linksAreReparsePoints marks them as Windows marks junctions.
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -23,7 +27,7 @@ class FsFileSearch : public FileSearch {
     const std::size_t cut = pattern.rfind('\\');
     std::string folder = pattern.substr(0, cut);
     const std::string mask = pattern.substr(cut + 1);
-    std::replace(folder.begin(), folder.end(), '\\', '/');
+    folder = UnixPath(folder);
     auto found = std::make_unique<List>();
     std::error_code error;
     std::filesystem::directory_iterator it(folder.empty() ? "/" : folder, error);
@@ -36,12 +40,20 @@ class FsFileSearch : public FileSearch {
       const std::string name = entry.path().filename().string();
       if (!Matches(mask, name)) continue;
       const bool directory = entry.is_directory(error);
-      named.push_back({name, directory ? 0 : entry.file_size(error), 0, directory ? faDirectory : faArchive});
+      std::uint32_t attr = directory ? faDirectory : faArchive;
+      if (linksAreReparsePoints && entry.is_symlink(error)) attr |= faReparsePoint;
+      named.push_back({name, directory ? 0 : entry.file_size(error), 0, attr});
     }
     std::sort(named.begin(), named.end(),
               [](const TSearchRec& a, const TSearchRec& b) { return a.Name < b.Name; });
     found->entries.insert(found->entries.end(), named.begin(), named.end());
     return found;
+  }
+
+  std::optional<FolderId> Identify(const std::string& folder) override {
+    struct stat info {};
+    if (stat(UnixPath(folder).c_str(), &info) != 0) return std::nullopt;
+    return FolderId{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
   }
 
   // Wildcard match as the Windows search does it: "*.*" is everything.
@@ -51,8 +63,14 @@ class FsFileSearch : public FileSearch {
   }
 
   std::vector<std::string> searched;
+  bool linksAreReparsePoints = false;
 
  private:
+  static std::string UnixPath(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+  }
+
   struct List : Entries {
     bool Next(TSearchRec& entry) override {
       if (next >= entries.size()) return false;

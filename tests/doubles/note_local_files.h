@@ -2,14 +2,19 @@
 // A NoteFiles double on real files of the local disk, behaving like the
 // Win32 one: a file held exclusively cannot be opened or created again under
 // any spelling until it is closed, a name marked read-only cannot be written,
-// created over or deleted, and a write can be made to fail after a number of
-// bytes (a full disk). Attributes are kept in the double.
+// created over or deleted, a write can be made to fail after a number of
+// bytes (a full disk), a read likewise (a bad sector), and setting
+// attributes can be made to fail. Attributes are kept in the double. Volume
+// roots are present unless listed as absent; each question is recorded.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/base/error.h"
 #include "panel/clipboard/note_files.h"
@@ -22,6 +27,10 @@ class LocalNoteFiles : public NoteFiles {
   static constexpr std::uint32_t kReadOnly = 0x01;
 
   bool Exists(const std::string& name) override { return std::filesystem::is_regular_file(name); }
+  bool VolumePresent(const std::string& root) override {
+    volume_asks.push_back(root);
+    return absent_volumes.count(root) == 0;
+  }
 
   std::unique_ptr<NoteFile> OpenAppend(const std::string& name) override {
     if (!Exists(name) || Held(name) || ReadOnly(name))
@@ -48,10 +57,12 @@ class LocalNoteFiles : public NoteFiles {
     attributes.erase(Key(name));
     return file;
   }
-  bool SetAttributes(const std::string& name, std::uint32_t value) override {
-    if (!Exists(name)) return false;
-    attributes[Key(name)] = value;
-    return true;
+  void TryDelete(const std::string& name) override {
+    std::error_code error;
+    if (!Held(name) && !ReadOnly(name)) std::filesystem::remove(name, error);
+  }
+  void SetAttributes(const std::string& name, std::uint32_t value) override {
+    if (Exists(name) && !attributes_fail) attributes[Key(name)] = value;
   }
 
   std::uint32_t AttributesOf(const std::string& name) const {
@@ -63,6 +74,11 @@ class LocalNoteFiles : public NoteFiles {
   std::map<std::string, std::uint32_t> attributes;
   // Writes fail once this many more bytes would be exceeded.
   std::size_t bytes_until_full = static_cast<std::size_t>(-1);
+  // Reads fail once this many more bytes have been read.
+  std::size_t bytes_until_bad = static_cast<std::size_t>(-1);
+  bool attributes_fail = false;
+  std::set<std::string> absent_volumes;
+  std::vector<std::string> volume_asks;
   int open_files = 0;
 
  private:
@@ -113,9 +129,12 @@ class LocalNoteFiles : public NoteFiles {
       --owner_.open_files;
     }
     std::uint64_t Size() override { return std::filesystem::file_size(name_); }
-    std::size_t Read(char* buffer, std::size_t size) override {
-      in_.read(buffer, static_cast<std::streamsize>(size));
-      return static_cast<std::size_t>(in_.gcount());
+    std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
+      if (owner_.bytes_until_bad == 0) return std::nullopt;
+      in_.read(buffer, static_cast<std::streamsize>(std::min(size, owner_.bytes_until_bad)));
+      const auto read = static_cast<std::size_t>(in_.gcount());
+      if (owner_.bytes_until_bad != static_cast<std::size_t>(-1)) owner_.bytes_until_bad -= read;
+      return read;
     }
     std::uint64_t Modified() override {
       return static_cast<std::uint64_t>(std::filesystem::last_write_time(name_).time_since_epoch().count());

@@ -25,6 +25,7 @@ class ShellFakePlatform : public ShellPlatform {
     starts.push_back(start);
     log.push_back("start");
     if (!processCreated) return nullptr;
+    if (on_start) on_start();
     return std::make_unique<Process>(log);
   }
 
@@ -47,6 +48,8 @@ class ShellFakePlatform : public ShellPlatform {
   bool menuResult = false;
   // Runs inside Open, as messages handled while the shell works.
   std::function<void()> on_open;
+  // Runs inside StartProcess, as the started program's work.
+  std::function<void()> on_start;
 
   // What was asked.
   std::vector<ShellOpenRequest> opens;

@@ -3,16 +3,39 @@
 #include <gtest/gtest.h>
 
 namespace tessaro {
+namespace {
+
+// The answer of a box closed without choosing.
+BoxAnswer ClosedAnswer(BoxButtons buttons) {
+  if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;
+  return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
+}
+
+template <typename T>
+T NextAnswer(std::deque<T>& answers, const char* what) {
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted " << what;
+    return T{};
+  }
+  T answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
 
 BoxAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::string& title, BoxIcon icon,
                                       BoxButtons buttons) {
   boxes.push_back({text, title, icon, buttons});
+  const int endsBefore = ends;
   if (on_message_box) on_message_box();
+  std::optional<BoxAnswer> scripted;
   if (!box_answers.empty()) {
-    const BoxAnswer answer = box_answers.front();
+    scripted = box_answers.front();
     box_answers.pop_front();
-    return answer;
   }
+  if (ends != endsBefore) return ClosedAnswer(buttons);
+  if (scripted) return *scripted;
   if (buttons != BoxButtons::Ok) ADD_FAILURE() << "unscripted question: " << text;
   return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
 }
@@ -28,21 +51,6 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& title, c
   input_answers.pop_front();
   return answer;
 }
-
-namespace {
-
-template <typename T>
-T NextAnswer(std::deque<T>& answers, const char* what) {
-  if (answers.empty()) {
-    ADD_FAILURE() << "unscripted " << what;
-    return T{};
-  }
-  T answer = std::move(answers.front());
-  answers.pop_front();
-  return answer;
-}
-
-}  // namespace
 
 std::optional<std::string> ScriptedDialogs::OpenPicture(const std::string& filter) {
   picture_filters.push_back(filter);

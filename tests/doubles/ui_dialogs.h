@@ -35,6 +35,9 @@ class ScriptedDialogs : public Dialogs {
   std::vector<std::string> OpenFiles() override;
   std::optional<Color> ChooseColor(Color preset) override;
   std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) override;
+  // Counted; a message box open meanwhile (on_message_box ran it) ends as
+  // closed without choosing, its scripted answer unused.
+  void EndOpenBoxes() override { ++ends; }
 
   // A font chooser's script: the fonts the user applies in turn, then the
   // confirmed font (nothing: cancelled).
@@ -51,6 +54,8 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<std::string>> input_answers;
   // Runs while a message box is open, as messages arriving then would.
   std::function<void()> on_message_box;
+  // How often EndOpenBoxes was called.
+  int ends = 0;
 
   std::vector<std::string> picture_filters;
   std::deque<std::optional<std::string>> picture_answers;

@@ -99,9 +99,12 @@ class HeadlessListBoxPeer : public ListBoxPeer {
     ++tab_stop_calls;
   }
 
+  void Focus() override { ++focus_calls; }
+
   int dialog_base_unit_x = 7;
   std::vector<int> tab_stops;
   int tab_stop_calls = 0;
+  int focus_calls = 0;
 };
 
 class HeadlessUi : public Ui {

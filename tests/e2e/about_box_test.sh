@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # config.exe /about in the Wine desktop: only the about box shows, on its
-# gradient with the product lines and the machine's figures; a link line
-# turns red under the mouse; OK ends the program, which has reset
+# gradient with the product lines and the machine's figures (the real
+# Windows version, which the manifest lets it read); a link line turns red
+# under the mouse; OK, Escape or Enter ends the program, which has reset
 # NeedRefresh; any other first argument does not show the box.
 source "$(dirname "$0")/lib.sh"
 
@@ -18,6 +19,19 @@ red_pixels() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# Both programs declare Windows Vista to 11 in their manifest.
+for exe in tessaro.exe config.exe; do
+  for os in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a \
+    4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+    8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    grep -qaF "<supportedOS Id=\"{$os}\"/>" "$DIST_DIR/$exe" || fail "$exe does not declare {$os}"
+  done
+done
+
+# Wine plays Windows 10 for config.exe, which then reads its real version:
+# without Windows 10 in the manifest it would read 6.2 Build 9200.
+WIN10_KEY='HKCU\Software\Wine\AppDefaults\config.exe'
+reg_cmd add "$WIN10_KEY" /v Version /t REG_SZ /d win10 /f >/dev/null || fail "could not set the Windows version"
 reset_store
 set_value '' NeedRefresh 1
 start_program "$DIST_DIR/config.exe" /about
@@ -36,7 +50,7 @@ grep -q '^Total: [1-9][0-9]* KB    Available: [1-9][0-9]* KB$' <<<"$all" || fail
 $all"
 grep -q '^C: [0-9]* MB  ' <<<"$all" || fail "no free space of C: in:
 $all"
-grep -q '^[0-9]*\.[0-9]*   Build : [0-9]*$' <<<"$all" || fail "no version line in:
+grep -q '^10\.0   Build : [0-9]*$' <<<"$all" || fail "no Windows 10 version line in:
 $all"
 
 read -r left top right bottom <<<"$(probe rect "${ABOUT[@]}")"
@@ -64,6 +78,17 @@ read -r l t r b <<<"$ok"
 click $(((l + r) / 2)) $(((t + b) / 2))
 wait_exit "$config" 20 || fail "config.exe /about did not end after OK"
 expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh after /about"
+reg_cmd delete "$WIN10_KEY" /f >/dev/null
+
+# Escape closes the box, and so does Enter: the OK button has the focus.
+for key in Escape Return; do
+  start_program "$DIST_DIR/config.exe" /about
+  config=$!
+  probe wait "${ABOUT[@]}" 30 || fail "no about box for $key"
+  sleep 0.5
+  xdotool key "$key"
+  wait_exit "$config" 20 || fail "config.exe /about did not end after $key"
+done
 
 # Only the exact first argument counts.
 config_shown() { [[ "$(probe taskbar "${CONFIG[@]}")" == *" visible=1 "* ]] && echo yes; }

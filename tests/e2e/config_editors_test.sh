@@ -99,16 +99,7 @@ expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "1" "NeedRefresh after the edits"
 click_config Folders
 wait_config_control "Add menu button"
 click_config "Add menu button"
-BROWSER=("#32770" "Browse for Folder")
-probe wait "${BROWSER[@]}" 20 || fail "no folder browser"
-sleep 0.5
-read -r l t r b <<<"$(probe children "${BROWSER[@]}" | awk -F'\t' '$1 == "SysTreeView32" { print $2 }')"
-click $((l + 75)) $((t + 26))  # the drive, second row below My Computer
-xdotool key Right
-sleep 0.3
-xdotool type zz_ed
-sleep 0.3
-xdotool key Return
+browse_to_c_folder zz_ed
 answer_input Drive
 click_config Apply
 expect_soon "reg_value $TS_KEY\\Dirs Nam1" "Drive" "the folder button's name"

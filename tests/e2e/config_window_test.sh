@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real configuration program in the Wine desktop: its dialog opens
-# centred with every page button, a check box changed and applied reaches
-# the registry, Close ends the program; and with the panel: a location
-# change applied there moves the running panel to the other edge.
+# centred with a taskbar button and every page button, a check box changed
+# and applied reaches the registry, Close ends the program; and with the
+# panel: a location change applied there moves the running panel to the
+# other edge.
 source "$(dirname "$0")/lib.sh"
 
 reset_plain_store
@@ -21,6 +22,9 @@ for text in Appearance Folders Icons Clipboard About Apply Close "Always on top"
   [ -n "$(config_control "$text")" ] || fail "no '$text' in the window"
 done
 expect_eq "$(reg_value "$TS_KEY" NeedRefresh)" "0" "NeedRefresh at start"
+# A window of its own on the taskbar and in Alt+Tab: unowned, an app window.
+taskbar=$(probe taskbar "${CONFIG[@]}")
+case "$taskbar" in "button visible=1 owner=no "*"appwindow=1 toolwindow=0") ;; *) fail "taskbar: $taskbar" ;; esac
 [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/appearance.png"
 
 # "Always on top" off, Apply: the registry has it, NeedRefresh stays 0.

@@ -13,6 +13,8 @@ TS_KEY='HKCU\Software\Orvenset\Tessaro'
 FORM=(TessaroForm Tessaro)
 # The configuration window.
 CONFIG=(TessaroForm "Tessaro Configuration")
+# The system's folder browser.
+BROWSER=("#32770" "Browse for Folder")
 # The eight shell-folder flags of the store's Dirs section.
 SHELL_FOLDER_FLAGS=(Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu)
 
@@ -188,4 +190,20 @@ click_config() {
     box) click $((l + 6)) $(((t + b) / 2)) ;;
     *) click $(((l + r) / 2)) $(((t + b) / 2)) ;;
   esac
+}
+
+# In the folder browser a command opened, chooses the folder of drive C:
+# whose name begins with $1: the browser opens on My Computer with the drive
+# in its second row.
+browse_to_c_folder() {
+  local l t r b
+  probe wait "${BROWSER[@]}" 20 || fail "no folder browser"
+  sleep 0.5
+  read -r l t r b <<<"$(probe children "${BROWSER[@]}" | awk -F'\t' '$1 == "SysTreeView32" { print $2 }')"
+  click $((l + 75)) $((t + 26))
+  xdotool key Right
+  sleep 0.3
+  xdotool type "$1"
+  sleep 0.3
+  xdotool key Return
 }

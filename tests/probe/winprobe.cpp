@@ -22,6 +22,8 @@
 //                                          "per-monitor" or "per-monitor-v2") and its DPI
 //   winprobe dpichange CLASS TITLE DPI     send the window WM_DPICHANGED for DPI, as Windows
 //                                          does when its screen's scale changes
+//   winprobe taborder CLASS TITLE          one line per control Tab reaches, in the order it
+//                                          reaches them from the first: class, rect, text
 //   winprobe clip TEXT                     put TEXT on the clipboard as plain text (CF_TEXT,
 //                                          in the ANSI code page; "\n" in TEXT is CR LF)
 //
@@ -78,6 +80,17 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   std::printf("%s\t%ld %ld %ld %ld\t%s\n", Utf8(cls).c_str(), r.left, r.top, r.right, r.bottom,
               Utf8(text).c_str());
   return TRUE;
+}
+
+// The controls Tab steps through, as the dialog manager finds them, once round.
+void PrintTabOrder(HWND window) {
+  HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
+  HWND control = first;
+  for (int n = 0; control && n < 500; ++n) {
+    PrintChild(control, 0);
+    control = GetNextDlgTabItem(window, control, FALSE);
+    if (control == first) break;
+  }
 }
 
 struct ChildSearch {
@@ -259,6 +272,8 @@ int wmain(int argc, wchar_t** argv) {
     EnumChildWindows(window, PrintChild, 0);
   } else if (command == L"text" && argc > 4) {
     return PrintControlText(window, argv[4]) ? 0 : 1;
+  } else if (command == L"taborder") {
+    PrintTabOrder(window);
   } else if (command == L"taskbar") {
     PrintTaskbarButton(window);
   } else if (command == L"topmost") {

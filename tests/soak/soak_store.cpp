@@ -7,6 +7,7 @@
 #include "common/base/win32/wide.h"
 #include "common/store/clipboard_files.h"
 #include "common/store/settings_operations.h"
+#include "common/store/store_reading.h"
 #include "common/store/win32/registry_key_tree.h"
 
 namespace tessaro {
@@ -55,10 +56,13 @@ void SeedStore(const SoakShape& shape, const std::string& root, const std::strin
 void ConfigRoundTrip() {
   RegistryKeyTree registry;
   PanelSettings settings = ConfigDefaults();
-  LoadSettings(registry, settings);
-  WriteNeedRefresh(registry, false);
   StoredLists lists;
-  LoadConfigLists(registry, lists);
+  {
+    StoreReading reading(registry);
+    reading.Settings(settings);
+    reading.ClearNeedRefresh();
+    reading.ConfigLists(lists);
+  }
   SaveAll(registry, settings, lists, true, RunningProgramDir());
 }
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/base/text.h"
+#include "common/base/win32/handle.h"
+#include "common/base/win32/wide.h"
 #include "common/ui/win32/win32_ui.h"
 #include "config/controls/find_in_dir.h"
 #include "config/controls/path_dialog.h"
@@ -50,6 +53,83 @@ TEST(FileSearchWineTest, FindsByMaskWithEveryAttribute) {
   EXPECT_GT(entry.Time, 0);
   EXPECT_FALSE(entry.IsDirectory());
   EXPECT_FALSE(entries->Next(entry));
+}
+
+// Starts a Unix program (Wine starts those too). Its process handle cannot
+// be waited for in every Wine build, so callers look for its effect.
+void StartUnix(const std::string& program, const std::string& arguments) {
+  std::wstring command = ToWide(program + " " + arguments);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(ToWide("Z:" + program).c_str(), command.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, nullptr, &startup, &process))
+      << program;
+  const KernelHandle thread(process.hThread);
+  const KernelHandle running(process.hProcess);
+}
+
+// A folder under the Unix /tmp, reached through Z:, so Unix symbolic links
+// can be made in it; removed with everything in it afterwards.
+class UnixTempFolder {
+ public:
+  UnixTempFolder() : unix_("/tmp/tessaro-loop-" + std::to_string(GetCurrentProcessId())) {
+    CreateDirectoryW(ToWide(Path()).c_str(), nullptr);
+  }
+  ~UnixTempFolder() { StartUnix("/bin/rm", "-rf " + unix_); }
+  UnixTempFolder(const UnixTempFolder&) = delete;
+  UnixTempFolder& operator=(const UnixTempFolder&) = delete;
+
+  std::string Path() const { return "Z:" + unix_; }
+  void Folder(const std::string& relative) const {
+    CreateDirectoryW(ToWide(Path() + "\\" + relative).c_str(), nullptr);
+  }
+  void File(const std::string& relative) const {
+    const FileHandle file(CreateFileW(ToWide(Path() + "\\" + relative).c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, 0, nullptr));
+    EXPECT_TRUE(file) << relative;
+  }
+  // A symbolic link at relative (with "/") to target (relative to the folder).
+  void Link(const std::string& target, const std::string& relative) const {
+    StartUnix("/bin/ln", "-s " + unix_ + "/" + target + " " + unix_ + "/" + relative);
+    std::string path = Path() + "/" + relative;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    for (int wait = 0; wait < 100 && GetFileAttributesW(ToWide(path).c_str()) == INVALID_FILE_ATTRIBUTES;
+         ++wait)
+      Sleep(50);
+    ASSERT_NE(GetFileAttributesW(ToWide(path).c_str()), INVALID_FILE_ATTRIBUTES) << relative;
+  }
+
+ private:
+  std::string unix_;
+};
+
+// Two links back up the tree: the scan ends, and each program is found once,
+// under the path it was first reached by.
+TEST(FindInDirWineTest, EndsInALoopOfUnixLinksAndFindsEachProgramOnce) {
+  UnixTempFolder folder;
+  folder.File("a.exe");
+  folder.Folder("sub");
+  folder.File("sub\\b.exe");
+  folder.Link("", "sub/up");
+  folder.Link("sub", "sub/again");
+  Win32FileSearch search;
+  const auto root = search.Identify(folder.Path() + "\\");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(search.Identify(folder.Path() + "\\sub\\up\\"), root);
+  EXPECT_EQ(search.Identify(folder.Path() + "\\sub\\again\\"), search.Identify(folder.Path() + "\\sub\\"));
+  EXPECT_NE(search.Identify(folder.Path() + "\\sub\\"), root);
+  EXPECT_FALSE(search.Identify(folder.Path() + "\\gone\\"));
+
+  Win32Ui ui("Tessaro");
+  TFindInDir finder(search, ui.application());
+  finder.InitialDir = folder.Path();
+  finder.SetFileMask("*.exe");
+  finder.ScanSubfolders = true;
+  std::vector<std::string> found;
+  finder.OnFoundFile = [&](TFindInDir& f) { found.push_back(f.CurrentDir() + f.CurrentName()); };
+  finder.Execute();
+  EXPECT_EQ(found, (std::vector<std::string>{folder.Path() + "\\a.exe", folder.Path() + "\\sub\\b.exe"}));
 }
 
 TEST(FindInDirWineTest, ScansTheTreeInOrderAndKeepsMessagesFlowing) {

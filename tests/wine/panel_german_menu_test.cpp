@@ -13,6 +13,7 @@
 #include "common/store/settings_operations.h"
 #include "common/store/win32/registry_key_tree.h"
 #include "panel/win32/panel_program.h"
+#include "tests/wine/menu_item_texts.h"
 #include "tests/wine/scratch_user_key.h"
 
 namespace tessaro {
@@ -31,22 +32,6 @@ std::wstring DistPack(const char* file) {
 void SetText(HKEY key, const wchar_t* name, const std::wstring& text) {
   RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                  static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-}
-
-// The item texts of a native menu in order, "-" for a separator.
-std::vector<std::wstring> ItemTexts(HMENU menu) {
-  std::vector<std::wstring> texts;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[256] = {};
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_STRING;
-    info.dwTypeData = text;
-    info.cch = 256;
-    GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
-    texts.push_back((info.fType & MFT_SEPARATOR) ? L"-" : text);
-  }
-  return texts;
 }
 
 // Runs on a thread timer inside the menu's own message loop: reads the top

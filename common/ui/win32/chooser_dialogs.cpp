@@ -74,40 +74,57 @@ UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARA
   return TRUE;
 }
 
-}  // namespace
+// What the open-file chooser filled in: its buffer, and where the (first)
+// name begins in it.
+struct OpenChoice {
+  std::vector<wchar_t> buffer;
+  WORD nameOffset = 0;
+};
 
-std::optional<std::string> ShowPictureDialog(HWND owner, const std::string& filter) {
+// The system's open-file chooser as both pickers use it: existing files
+// only, filtered by filter ("Name|*.a;*.b|Name|*.c...", no filter when
+// empty), with a buffer of bufferSize characters and the extra flags.
+// Nothing when cancelled.
+std::optional<OpenChoice> ShowOpenDialog(HWND owner, const std::string& filter, std::size_t bufferSize,
+                                         DWORD flags) {
   // "Name|pattern|..." becomes "Name\0pattern\0...\0\0".
   std::wstring filters = ToWide(filter);
   std::replace(filters.begin(), filters.end(), L'|', L'\0');
   filters.append(2, L'\0');
-  std::vector<wchar_t> file(32768, L'\0');
+  OpenChoice choice{std::vector<wchar_t>(bufferSize, L'\0')};
   OPENFILENAMEW open{};
   open.lStructSize = sizeof(open);
   open.hwndOwner = owner;
-  open.lpstrFilter = filters.c_str();
-  open.nFilterIndex = 1;
-  open.lpstrFile = file.data();
-  open.nMaxFile = static_cast<DWORD>(file.size());
-  open.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  if (!filter.empty()) {
+    open.lpstrFilter = filters.c_str();
+    open.nFilterIndex = 1;
+  }
+  open.lpstrFile = choice.buffer.data();
+  open.nMaxFile = static_cast<DWORD>(choice.buffer.size());
+  open.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | flags;
   if (!GetOpenFileNameW(&open)) return std::nullopt;
-  return FromWide(file.data());
+  choice.nameOffset = open.nFileOffset;
+  return choice;
+}
+
+}  // namespace
+
+std::optional<std::string> ShowPictureDialog(HWND owner, const std::string& filter) {
+  const std::optional<OpenChoice> choice = ShowOpenDialog(owner, filter, 32768, 0);
+  if (!choice) return std::nullopt;
+  return FromWide(choice->buffer.data());
 }
 
 // Several files: the folder, then each name, each ending in a NUL, an empty
 // name last; a single file comes as one full path.
 std::vector<std::string> ShowOpenFilesDialog(HWND owner) {
-  std::vector<wchar_t> buffer(1 << 20, L'\0');
-  OPENFILENAMEW open{};
-  open.lStructSize = sizeof(open);
-  open.hwndOwner = owner;
-  open.lpstrFile = buffer.data();
-  open.nMaxFile = static_cast<DWORD>(buffer.size());
-  open.Flags = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
-               OFN_HIDEREADONLY;
-  if (!GetOpenFileNameW(&open)) return {};
+  const std::optional<OpenChoice> choice =
+      ShowOpenDialog(owner, "", 1 << 20, OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR);
+  if (!choice) return {};
+  const std::vector<wchar_t>& buffer = choice->buffer;
   const std::wstring first = buffer.data();
-  if (open.nFileOffset > 0 && open.nFileOffset <= first.size() && buffer[open.nFileOffset - 1] != L'\0') {
+  if (choice->nameOffset > 0 && choice->nameOffset <= first.size() &&
+      buffer[choice->nameOffset - 1] != L'\0') {
     return {FromWide(first)};
   }
   std::wstring folder = first;

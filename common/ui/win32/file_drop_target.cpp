@@ -9,6 +9,35 @@ FORMATETC FileListFormat() {
   return {CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
 }
 
+// A medium a data object handed over, released when this goes.
+class Medium {
+ public:
+  Medium() = default;
+  ~Medium() {
+    if (filled_) ReleaseStgMedium(&medium_);
+  }
+  Medium(const Medium&) = delete;
+  Medium& operator=(const Medium&) = delete;
+
+  bool Get(IDataObject& data, FORMATETC& format) {
+    filled_ = SUCCEEDED(data.GetData(&format, &medium_));
+    return filled_;
+  }
+  // The file names it holds: none unless it is global memory, as asked for.
+  std::vector<std::string> FileNames() const {
+    if (medium_.tymed != TYMED_HGLOBAL || !medium_.hGlobal) return {};
+    void* locked = GlobalLock(medium_.hGlobal);
+    if (!locked) return {};
+    std::vector<std::string> names = DroppedFileNames(static_cast<HDROP>(locked));
+    GlobalUnlock(medium_.hGlobal);
+    return names;
+  }
+
+ private:
+  STGMEDIUM medium_{};
+  bool filled_ = false;
+};
+
 }  // namespace
 
 HRESULT FileDropTarget::QueryInterface(REFIID riid, void** object) {
@@ -54,16 +83,14 @@ HRESULT FileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
   *effect = DROPEFFECT_NONE;
   acceptable_ = false;
   FORMATETC format = FileListFormat();
-  STGMEDIUM medium{};
-  if (!data || FAILED(data->GetData(&format, &medium))) return S_OK;
   std::vector<std::string> names;
-  if (void* locked = GlobalLock(medium.hGlobal)) {
-    names = DroppedFileNames(static_cast<HDROP>(locked));
-    GlobalUnlock(medium.hGlobal);
-  }
-  ReleaseStgMedium(&medium);
+  {
+    Medium medium;
+    if (data && medium.Get(*data, format)) names = medium.FileNames();
+  }  // given back before the callback, which may run dialogs
+  if (names.empty()) return S_OK;
   *effect = DROPEFFECT_COPY;
-  if (!names.empty() && onDrop_) onDrop_(names);
+  if (onDrop_) onDrop_(names);
   return S_OK;
 }
 

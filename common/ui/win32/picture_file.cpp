@@ -10,6 +10,7 @@
 #include <wrl/client.h>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/metafile_picture.h"
 
 namespace tessaro {
 namespace {
@@ -47,9 +48,12 @@ DecodedPicture DecodePictureFile(const std::string& path) {
   // No file, no decoder: starting it costs more than the rest of a start-up.
   const std::wstring widePath = ToWide(path);
   if (path.empty() || GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
+  // The image decoder knows no metafiles; GDI plays them.
+  if (std::optional<DecodedPicture> metafile = DecodeMetafile(widePath)) return std::move(*metafile);
   const ComScope com;
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              __uuidof(IWICImagingFactory),
                               reinterpret_cast<void**>(factory.GetAddressOf())))) {
     return {};
   }

@@ -1,6 +1,7 @@
 #pragma once
-// Decodes a picture file with the platform's image decoder (BMP, PNG, JPEG,
-// GIF, TIFF, ICO). Transparent pixels are blended over white.
+// Decodes a picture file: BMP, PNG, JPEG, GIF, TIFF and ICO with the
+// platform's image decoder, enhanced and Windows metafiles (EMF, WMF) played
+// once at their own size. Transparent pixels are blended over white.
 
 #include <cstdint>
 #include <string>

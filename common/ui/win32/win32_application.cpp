@@ -1,25 +1,14 @@
 #include "common/ui/win32/win32_application.h"
 
 #include "common/ui/form.h"
+#include "common/ui/win32/dialog_keys.h"
 
 namespace tessaro {
-namespace {
-
-// Tab, arrows, mnemonics and Escape work in a dialog-framed form and in
-// everything on it.
-bool IsDialogKey(MSG& message) {
-  if (!message.hwnd || message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
-  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  if (!root || !(GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME)) return false;
-  return IsDialogMessageW(root, &message) != FALSE;
-}
-
-}  // namespace
 
 void Win32Application::Run(Form& mainForm) {
   MSG message{};
   while (!mainForm.closed() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogKey(message)) continue;
+    if (HandleDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -33,7 +22,7 @@ void Win32Application::ProcessMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (IsDialogKey(message)) continue;
+    if (HandleDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/ui/picture_resample.h"
+#include "common/ui/win32/dib_section.h"
 #include "common/ui/win32/picture_file.h"
 
 namespace tessaro {
@@ -20,20 +21,9 @@ void Win32Bitmap::Create(int width, int height) {
       static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPicturePixels) {
     return;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || !bits) return;
-  // White with a zero top byte, as GDI itself writes pixels: transparent-colour
-  // blits compare all 32 bits.
-  std::fill_n(static_cast<std::uint32_t*>(bits),
-              static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0x00FFFFFFu);
+  std::uint32_t* bits = nullptr;
+  BitmapHandle bitmap = WhiteDibSection(width, height, &bits);
+  if (!bitmap) return;
   bitmap_ = std::move(bitmap);
   bits_ = bits;
   width_ = width;

@@ -3,6 +3,7 @@
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/chooser_dialogs.h"
 #include "common/ui/win32/input_box.h"
+#include "common/ui/win32/open_boxes.h"
 
 namespace tessaro {
 namespace {
@@ -23,26 +24,35 @@ UINT IconFlag(BoxIcon icon) {
   return 0;
 }
 
-UINT ButtonFlag(BoxButtons buttons) {
+// A box's buttons, and the one that answers it as if it was closed without
+// choosing.
+struct BoxStyle {
+  UINT flag;
+  int endCommand;
+};
+
+BoxStyle StyleOf(BoxButtons buttons) {
   switch (buttons) {
     case BoxButtons::OkCancel:
-      return MB_OKCANCEL;
+      return {MB_OKCANCEL, IDCANCEL};
     case BoxButtons::YesNo:
-      return MB_YESNO;
+      return {MB_YESNO, IDNO};
     case BoxButtons::YesNoCancel:
-      return MB_YESNOCANCEL;
+      return {MB_YESNOCANCEL, IDCANCEL};
     case BoxButtons::Ok:
       break;
   }
-  return MB_OK;
+  return {MB_OK, IDOK};
 }
 
 }  // namespace
 
 BoxAnswer Win32Dialogs::MessageBox(const std::string& text, const std::string& title, BoxIcon icon,
                                    BoxButtons buttons) {
-  const int result = ::MessageBoxW(owner_ ? owner_() : nullptr, ToWide(text).c_str(), ToWide(title).c_str(),
-                                   IconFlag(icon) | ButtonFlag(buttons));
+  const BoxStyle style = StyleOf(buttons);
+  const OpenBox box(style.endCommand);
+  const int result =
+      ::MessageBoxW(Owner(), ToWide(text).c_str(), ToWide(title).c_str(), IconFlag(icon) | style.flag);
   switch (result) {
     case IDOK:
       return BoxAnswer::Ok;
@@ -57,23 +67,36 @@ BoxAnswer Win32Dialogs::MessageBox(const std::string& text, const std::string& t
 
 std::optional<std::string> Win32Dialogs::InputBox(const std::string& title, const std::string& prompt,
                                                   const std::string& preset) {
-  return ShowInputBox(owner_ ? owner_() : nullptr, title, prompt, preset);
+  const OpenBox box(IDCANCEL);
+  return ShowInputBox(Owner(), title, prompt, preset);
 }
 
 std::optional<std::string> Win32Dialogs::OpenPicture(const std::string& filter) {
-  return ShowPictureDialog(owner_ ? owner_() : nullptr, filter);
+  const OpenBox box(IDCANCEL);
+  return ShowPictureDialog(Owner(), filter);
 }
 
 std::vector<std::string> Win32Dialogs::OpenFiles() {
-  return ShowOpenFilesDialog(owner_ ? owner_() : nullptr);
+  const OpenBox box(IDCANCEL);
+  return ShowOpenFilesDialog(Owner());
 }
 
 std::optional<Color> Win32Dialogs::ChooseColor(Color preset) {
-  return ShowColorDialog(owner_ ? owner_() : nullptr, preset);
+  const OpenBox box(IDCANCEL);
+  return ShowColorDialog(Owner(), preset);
 }
 
 std::optional<Font> Win32Dialogs::ChooseFont(const Font& preset, const FontApplied& onApply) {
-  return ShowFontDialog(owner_ ? owner_() : nullptr, preset, onApply);
+  const OpenBox box(IDCANCEL);
+  return ShowFontDialog(Owner(), preset, onApply);
+}
+
+HWND Win32Dialogs::Owner() const {
+  return owner_ ? owner_() : nullptr;
+}
+
+void Win32Dialogs::EndOpenBoxes() {
+  OpenBox::EndAll();
 }
 
 }  // namespace tessaro

@@ -22,8 +22,11 @@ class Win32Dialogs : public Dialogs {
   std::vector<std::string> OpenFiles() override;
   std::optional<Color> ChooseColor(Color preset) override;
   std::optional<Font> ChooseFont(const Font& preset, const FontApplied& onApply) override;
+  void EndOpenBoxes() override;
 
  private:
+  HWND Owner() const;
+
   std::function<HWND()> owner_;
 };
 

@@ -151,17 +151,27 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
       hot_ = false;
       Invalidate();
       return 0;
-    case WM_GETDLGCODE:
-      return DLGC_BUTTON;
+    case WM_GETDLGCODE: {
+      // Enter comes to the button itself instead of the dialog's default action.
+      const auto* key = reinterpret_cast<const MSG*>(lParam);
+      const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+      return DLGC_BUTTON | (enter ? DLGC_WANTMESSAGE : 0);
+    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       Invalidate();
       return 0;
+    case WM_KEYDOWN:
+      // Enter clicks a button that has the keyboard focus, once however long it is held.
+      if (wParam == VK_RETURN && !(lParam & (1 << 30))) {
+        ClickByKey();
+        return 0;
+      }
+      break;
     case WM_KEYUP:
-      // Space clicks a button that has the keyboard focus, as on the system's buttons.
+      // Space clicks it as it comes up, as on the system's buttons.
       if (wParam == VK_SPACE) {
-        button_.MouseDown(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
-        button_.MouseUp(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
+        ClickByKey();
         return 0;
       }
       break;
@@ -173,6 +183,12 @@ LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPAR
       break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A press and release in the middle of the button.
+void Win32FlatButtonPeer::ClickByKey() {
+  button_.MouseDown(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
+  button_.MouseUp(MouseButton::Left, 0, button_.width() / 2, button_.height() / 2);
 }
 
 void Win32FlatButtonPeer::Paint(HDC dc, int width, int height) {

@@ -26,6 +26,7 @@ class Win32FlatButtonPeer : public ControlPeer {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnMouseMove(LPARAM lParam);
+  void ClickByKey();
   void Paint(HDC dc, int width, int height);
   void PaintContent(HDC dc, int width, int height, int offset);
   void UpdateTip();

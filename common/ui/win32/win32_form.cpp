@@ -9,9 +9,10 @@
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/buffered_paint.h"
-#include "common/ui/win32/dropped_files.h"
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/common_controls.h"
+#include "common/ui/win32/dialog_keys.h"
+#include "common/ui/win32/dropped_files.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/mouse_input.h"
 #include "common/ui/win32/window_class.h"
@@ -45,7 +46,13 @@ bool IsFrame(HWND window) {
 DWORD ExStyleOf(const Form& form) {
   if (form.parent()) return WS_EX_CONTROLPARENT;
   return (form.border() == FormBorder::Dialog ? kDialogExStyle : 0) |
-         (form.stay_on_top() ? WS_EX_TOPMOST : 0);
+         (form.stay_on_top() ? WS_EX_TOPMOST : 0) | (form.taskbar_button() ? WS_EX_APPWINDOW : 0);
+}
+
+// A window owned by the hidden application window has no taskbar button and
+// no Alt+Tab entry, so a form that wants them has no owner.
+HWND OwnerOf(const Form& form, HWND owner) {
+  return !form.parent() && form.taskbar_button() ? nullptr : owner;
 }
 
 struct DisabledWindows {
@@ -69,8 +76,8 @@ Win32FormPeer::Win32FormPeer(Form& form, HWND owner, FontCache& fonts) : form_(f
   if (form.screen_center()) CenterOnScreen();
   const RECT rect = WindowRect();
   window_.reset(CreateWindowExW(ExStyleOf(form), windowClass, ToWide(form.caption()).c_str(), StyleOf(form),
-                                rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner,
-                                nullptr, GetModuleHandleW(nullptr), this));
+                                rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                OwnerOf(form, owner), nullptr, GetModuleHandleW(nullptr), this));
 }
 
 RECT Win32FormPeer::WindowRect() const {
@@ -196,6 +203,8 @@ void Win32FormPeer::RunModal() {
   EnumThreadWindows(GetCurrentThreadId(), &DisableThreadWindow, reinterpret_cast<LPARAM>(&disabled));
   form_.set_visible(true);
   SetForegroundWindow(window_.get());
+  // The keyboard starts on the first tab stop, so Enter presses it.
+  if (const HWND first = GetNextDlgTabItem(window_.get(), nullptr, FALSE)) ::SetFocus(first);
   MSG message{};
   while (!form_.closed()) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -203,6 +212,7 @@ void Win32FormPeer::RunModal() {
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (HandleDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -321,6 +331,14 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       // Escape in a dialog closes it.
       if (LOWORD(wParam) == IDCANCEL && form_.border() == FormBorder::Dialog) form_.Close();
       return 0;
+    case kPageKeyMessage:
+      if (form_.parent() || !form_.takes_page_keys()) return 0;
+      form_.RaisePageKey(static_cast<int>(wParam));
+      // The keyboard leaves a page that went out of sight.
+      if (const HWND focus = GetFocus(); focus && !IsWindowVisible(focus)) {
+        ::SetFocus(GetNextDlgTabItem(hwnd, nullptr, FALSE));
+      }
+      return 1;
     case WM_PARENTNOTIFY:
       if (LOWORD(wParam) == WM_CREATE) ChildCreated(reinterpret_cast<HWND>(lParam));
       break;

@@ -44,4 +44,16 @@ std::unique_ptr<FileSearch::Entries> Win32FileSearch::Find(const std::string& pa
   return std::make_unique<FindEntries>(pattern);
 }
 
+// A folder opens only with backup semantics; no access right is asked for,
+// so a folder the user cannot read still has an identity.
+std::optional<FolderId> Win32FileSearch::Identify(const std::string& folder) {
+  const FileHandle handle(CreateFileW(ToWide(folder).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!handle || !GetFileInformationByHandle(handle.get(), &info)) return std::nullopt;
+  return FolderId{info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include "common/base/error.h"
 #include "common/base/win32/handle.h"
 #include "common/base/win32/wide.h"
+#include "panel/strips/win32/quiet_critical_errors.h"
 
 namespace tessaro {
 namespace {
@@ -60,9 +61,9 @@ class Win32SourceFile : public SourceFile {
     LARGE_INTEGER size{};
     return GetFileSizeEx(file_.get(), &size) ? static_cast<std::uint64_t>(size.QuadPart) : 0;
   }
-  std::size_t Read(char* buffer, std::size_t size) override {
+  std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
     DWORD read = 0;
-    if (!ReadFile(file_.get(), buffer, static_cast<DWORD>(size), &read, nullptr)) return 0;
+    if (!ReadFile(file_.get(), buffer, static_cast<DWORD>(size), &read, nullptr)) return std::nullopt;
     return read;
   }
   std::uint64_t Modified() override {
@@ -87,6 +88,14 @@ FileHandle OpenFile(const std::string& name, DWORD access, DWORD share, DWORD di
 bool Win32NoteFiles::Exists(const std::string& name) {
   const DWORD attributes = GetFileAttributesW(ToWide(name).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// An unplugged drive, a drive without its medium and a share that does not
+// answer cannot tell their volume's name.
+bool Win32NoteFiles::VolumePresent(const std::string& root) {
+  const QuietCriticalErrors quiet;
+  return GetVolumeInformationW(ToWide(root).c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0) !=
+         FALSE;
 }
 
 // Appending never reads or rewrites what the file holds.
@@ -119,8 +128,12 @@ std::unique_ptr<NoteFile> Win32NoteFiles::TryCreate(const std::string& name) {
   return std::make_unique<Win32NoteFile>(std::move(file), name);
 }
 
-bool Win32NoteFiles::SetAttributes(const std::string& name, std::uint32_t attributes) {
-  return SetFileAttributesW(ToWide(name).c_str(), attributes) != FALSE;
+void Win32NoteFiles::TryDelete(const std::string& name) {
+  DeleteFileW(ToWide(name).c_str());
+}
+
+void Win32NoteFiles::SetAttributes(const std::string& name, std::uint32_t attributes) {
+  SetFileAttributesW(ToWide(name).c_str(), attributes);
 }
 
 }  // namespace tessaro

@@ -8,12 +8,14 @@ namespace tessaro {
 class Win32NoteFiles : public NoteFiles {
  public:
   bool Exists(const std::string& name) override;
+  bool VolumePresent(const std::string& root) override;
   std::unique_ptr<NoteFile> OpenAppend(const std::string& name) override;
   std::unique_ptr<NoteFile> Create(const std::string& name) override;
   void Delete(const std::string& name) override;
   std::unique_ptr<SourceFile> OpenExclusive(const std::string& name) override;
   std::unique_ptr<NoteFile> TryCreate(const std::string& name) override;
-  bool SetAttributes(const std::string& name, std::uint32_t attributes) override;
+  void TryDelete(const std::string& name) override;
+  void SetAttributes(const std::string& name, std::uint32_t attributes) override;
 };
 
 }  // namespace tessaro

@@ -4,23 +4,11 @@
 
 #include "common/base/win32/handle.h"
 #include "common/base/win32/wide.h"
+#include "panel/strips/win32/quiet_critical_errors.h"
 
 namespace tessaro {
 
 namespace {
-
-// Without this an empty floppy drive asks for a disk in a system box. Only
-// this thread's mode changes: folders are also read in the background.
-class QuietCriticalErrors {
- public:
-  QuietCriticalErrors() { SetThreadErrorMode(GetThreadErrorMode() | SEM_FAILCRITICALERRORS, &previous_); }
-  ~QuietCriticalErrors() { SetThreadErrorMode(previous_, nullptr); }
-  QuietCriticalErrors(const QuietCriticalErrors&) = delete;
-  QuietCriticalErrors& operator=(const QuietCriticalErrors&) = delete;
-
- private:
-  DWORD previous_ = 0;
-};
 
 // A change notification on a folder tree: names added, removed or renamed.
 struct ChangeTraits {
