@@ -1,7 +1,9 @@
 #pragma once
 // The Clipboard page: the header written to new clipboard files, the
-// divider and time stamp, and the largest clipboard text taken. Only
-// "Write header to file" is stored at once; Apply reads the rest (CopyTo).
+// divider and time stamp, the largest clipboard text taken, the key that
+// captures the clipboard, whether new files are Unicode and whether each
+// capture shows a balloon. Only "Write header to file" is stored at once;
+// Apply reads the rest (CopyTo).
 
 #include <memory>
 
@@ -37,6 +39,10 @@ class ClipboardPage {
   std::unique_ptr<EditBox> EHeaderString;
   std::unique_ptr<Label> Label2;
   std::unique_ptr<SpinEdit> SEClMaxSz;
+  std::unique_ptr<Label> LabelCaptureHotKey;
+  std::unique_ptr<HotKeyEdit> HKCaptureHotKey;
+  std::unique_ptr<CheckBox> ChBNewFilesUtf8;
+  std::unique_ptr<CheckBox> ChBCaptureBalloon;
 
  private:
   ConfigState& state_;

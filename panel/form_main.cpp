@@ -35,7 +35,8 @@ TFormMain::TFormMain(PanelPlatform platform)
       shell_(platform_.shell, ui_.dialogs(), kTitle),
       Lang1(platform_.langSource, platform_.codec),
       IconTr_(ui_),
-      FileDrag1(*form_) {
+      FileDrag1(*form_),
+      captureKey_(ui_.guard()) {
   ui_.guard().set_title(kTitle);
   form_->set_on_paint([this](Form&, Canvas& canvas) { FormPaint(canvas); });
   form_->set_on_mouse_up([this](Control&, MouseButton button, ShiftState, int, int) { FormMouseUp(button); });
@@ -44,6 +45,7 @@ TFormMain::TFormMain(PanelPlatform platform)
   form_->set_on_dpi_changed([this](Form&) { DpiChanged(); });
   SetMenuHandlers();
   SetUpTrayIcon();
+  SetUpCaptureKey();
   FileDrag1.SetOnDrop([this](TFileDrag& drag) { FileDrag1Drop(drag); });
   FileDrag1.SetEnableDrop(true);
   // A failure while the panel is created (the store unreadable, say) is shown
@@ -82,6 +84,8 @@ void TFormMain::FormCreate() {
   notes_ = std::make_unique<ClipboardNotes>(
       ClipboardNotesContext{*this, ui_, shell_, Lang1, platform_.registry, settings_, platform_.clipboard,
                             platform_.noteFiles, platform_.codec, PanelWindow()});
+  notes_->set_on_captured(
+      [this](const std::string& file, const CaptureOutcome& outcome) { NoteCaptured(file, outcome); });
   SetUpLang();
   BuildPanel();
   form_->set_stay_on_top(menu_.MenuItemOnTop.checked());
@@ -197,6 +201,7 @@ void TFormMain::BuildPanel() {
     strips_->LayoutFolderButtons();
     strips_->LayoutAllLinks();
   }
+  ApplyCaptureKey();
 }
 
 // The settings and the lists in one read of the store. A failing settings
@@ -244,14 +249,15 @@ void TFormMain::FormPaint(Canvas& canvas) {
 
 // The strips and pictures stay until the panel itself goes: a close can
 // arrive while link creation lets messages run, and that code goes on using them.
-// The tray icon goes at once: a closed panel offers nothing. Boxes still
-// waiting (the close came from the tray meanwhile) end as if cancelled, so
-// the commands that asked return and the program ends.
+// The tray icon and the capture key go at once: a closed panel offers
+// nothing. Boxes still waiting (the close came from the tray meanwhile) end
+// as if cancelled, so the commands that asked return and the program ends.
 void TFormMain::FormClose() {
   ui_.dialogs().EndOpenBoxes();
   SaveLoadedLists();
   autoHideTimer_.reset();
   IconTr_.SetActive(false);
+  captureKey_.Release();
 }
 
 // An edit on the panel: after a failed list load it is not kept, and the

@@ -3,7 +3,7 @@
 // settings store (BuildPanel), docks at the top or bottom edge of the work
 // area, paints its background and frame, offers its popup menu and commands,
 // slides between its 10-pixel stub and its full width, hides itself after an
-// idle delay, and saves the lists when it closes.
+// idle delay, holds the capture key, and saves the lists when it closes.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "common/store/stored_lists.h"
 #include "common/ui/ui.h"
 #include "panel/clipboard/clipboard_notes.h"
+#include "panel/components/capture_key.h"
 #include "panel/components/file_drag.h"
 #include "panel/components/tray_icon.h"
 #include "panel/panel_menu.h"
@@ -70,6 +71,12 @@ class TFormMain : public PanelHost {
  private:
   void SetUpTrayIcon();
   void IconTrClick();
+  void SetUpCaptureKey();
+  // Holds the key the settings name; a newly named key that another program
+  // holds is reported.
+  void ApplyCaptureKey();
+  // After a capture that wrote: the balloon, or the box for lost characters.
+  void NoteCaptured(const std::string& file, const CaptureOutcome& outcome);
   void FormCreate();
   void SetUpLang();
   void ApplyStoredSettings();
@@ -129,6 +136,8 @@ class TFormMain : public PanelHost {
   std::unique_ptr<PanelStrips> strips_;
   std::unique_ptr<ClipboardNotes> notes_;
   std::unique_ptr<Timer> autoHideTimer_;
+  // Last: its presses use the notes and the tray icon.
+  CaptureKey captureKey_;
 };
 
 }  // namespace tessaro

@@ -74,7 +74,8 @@ void TFormMain::MenuItemConfigClick() {
 // The scalar settings only: lists, buttons and the window's edge, left and
 // width stay; a bottom-docked panel keeps its lower edge. The edge is the one
 // the window is docked at, not a new one in the store. The two toggles the
-// menu also offers take effect at once, check marks included.
+// menu also offers take effect at once, check marks included, and so does
+// the capture key.
 void TFormMain::LightReload() {
   LoadSettings(platform_.registry, settings_);
   ApplyStoredSettings();
@@ -86,6 +87,7 @@ void TFormMain::LightReload() {
   const int top = metrics_.PanelTop ? form_->top() : form_->top() + form_->height() - metrics_.PanelHeight;
   form_->SetBounds(form_->left(), top, form_->width(), metrics_.PanelHeight);
   strips_->LayoutAllLinks();
+  ApplyCaptureKey();
 }
 
 void TFormMain::miAboutClick() {

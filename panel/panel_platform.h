@@ -13,6 +13,7 @@
 #include "common/ui/ui.h"
 #include "panel/clipboard/clipboard_desktop.h"
 #include "panel/clipboard/note_files.h"
+#include "panel/components/global_hot_key.h"
 #include "panel/components/tray_icon.h"
 #include "panel/panel_strips.h"
 
@@ -37,6 +38,9 @@ struct PanelPlatform {
   NoteFiles& noteFiles;
   // The peer of the tray icon; form is the main window it brings forward.
   std::function<std::unique_ptr<TrayIconPeer>(TTrayIcon& tray, const Form& form)> makeTrayPeer;
+  // The platform side of the capture key; onPressed runs for each press.
+  // May be empty: the panel then has no capture key.
+  std::function<std::unique_ptr<GlobalHotKey>(std::function<void()> onPressed)> makeGlobalHotKey;
   // Called once, right after the stub's first paint: starts what the rest of
   // the start-up needs and the stub did not (OLE for the shell). May be empty.
   std::function<void()> stubShown;

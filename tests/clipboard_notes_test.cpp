@@ -22,7 +22,7 @@ struct ClipboardNotesTest : testing::Test {
   ClipboardNotesTest() {
     f.tree.SetText("Clipboard", "WriteTimeStamp", "0");
     f.tree.SetText("Clipboard", "WriteHeader", "0");
-    f.clipboard.text = "clip";
+    f.clipboard.text = u"clip";
   }
   void Store(const std::vector<std::string>& names) {
     f.tree.SetText(kFiles, "NumFiles", std::to_string(names.size()));
@@ -190,6 +190,48 @@ TEST_F(ClipboardNotesTest, AFileEntryBecomesCurrentCheckedAndReceivesTheClipboar
   // The closing entry does nothing.
   Pick(menu().count() - 1);
   EXPECT_EQ(Bytes(a).size(), 70u + 6);
+}
+
+// Every capture that wrote is told with its file and what it saved: into a
+// UTF-8 note, a new note NewFilesUtf8 makes UTF-8, and an ANSI note; a
+// clipboard without text writes nothing and tells nothing.
+TEST_F(ClipboardNotesTest, EachCaptureThatWroteIsToldWithItsFileAndOutcome) {
+  const std::string marked = Existing("marked.txt", "\xEF\xBB\xBF");
+  const std::string plain = Existing("plain.txt", "P");
+  Store({marked, plain});
+  f.tree.SetText("Clipboard", "NewFilesUtf8", "1");
+  f.tree.SetText("Clipboard", "clbMaxSize", "3");
+  f.Start();
+  std::vector<std::pair<std::string, CaptureOutcome>> told;
+  notes().set_on_captured(
+      [&told](const std::string& file, const CaptureOutcome& outcome) { told.emplace_back(file, outcome); });
+  f.clipboard.text = u"\u4E16\U0001F600!";
+  Pick(2);
+  Pick(3);
+  const std::string created = dir.Dir() + "new.txt";
+  f.clipboard.save_answers = {created};
+  Pick(0);
+  f.clipboard.text.reset();
+  Pick(2);
+  const std::string divider = " \r\n\r\n" + std::string(60, '-') + "\r\n\r\n";
+  EXPECT_EQ(Bytes(marked), "\xEF\xBB\xBF" + divider + "\xE4\xB8\x96\xF0\x9F\x98\x80\r\n");
+  EXPECT_EQ(Bytes(plain), "P" + divider + "??\r\n");
+  EXPECT_EQ(Bytes(created), "\xEF\xBB\xBF\xE4\xB8\x96\xF0\x9F\x98\x80\r\n");
+  const struct {
+    std::string file;
+    bool utf8;
+    std::size_t replaced;
+  } expected[] = {{marked, true, 0}, {plain, false, 2}, {created, true, 0}};
+  ASSERT_EQ(told.size(), std::size(expected));
+  for (std::size_t n = 0; n < told.size(); ++n) {
+    const auto& [file, outcome] = told[n];
+    EXPECT_EQ(file, expected[n].file);
+    EXPECT_TRUE(outcome.written) << file;
+    EXPECT_EQ(outcome.utf8, expected[n].utf8) << file;
+    EXPECT_EQ(outcome.characters, 2u) << file;
+    EXPECT_TRUE(outcome.cut) << file;
+    EXPECT_EQ(outcome.replaced, expected[n].replaced) << file;
+  }
 }
 
 TEST_F(ClipboardNotesTest, CreateNewInsertsTheFileFirstStoresItAndCapturesIntoIt) {

@@ -35,6 +35,9 @@ void FillStore(MemoryKeyTree& t) {
   t.SetText("Fonts", "GroupFontBold", "1");
   t.SetText("Clipboard", "HeaderString", "Mine");
   t.SetText("Clipboard", "WriteHeader", "0");
+  t.SetText("Clipboard", "NewFilesUtf8", "1");
+  t.SetText("Clipboard", "CaptureHotKey", "1611");
+  t.SetText("Clipboard", "CaptureBalloon", "0");
   t.SetText("Dirs", "NumDirs", "1");
   t.SetText("Dirs", "Nam1", "Work");
   t.SetText("Dirs", "Dir1", "C:\\Work");
@@ -154,6 +157,10 @@ TEST(ConfigApply, RefreshFlagPerEdit) {
          c.clipboard->SENumHeaderChars->set_text("12");
          c.clipboard->EHeaderString->set_text("x");
          c.clipboard->SEClMaxSz->set_text("2000");
+         c.clipboard->ChBNewFilesUtf8->set_checked(true);
+         HeadlessUi::PeerOf(*c.clipboard->HKCaptureHotKey)
+             .Press('K', HotKeyEdit::kControl | HotKeyEdit::kAlt);
+         c.clipboard->ChBCaptureBalloon->set_checked(false);
        },
        false},
   };
@@ -283,6 +290,9 @@ TEST(ConfigApply, CopiesEveryFieldOfBothPages) {
   c.EDivideChar->set_text("=");
   c.SENumHeaderChars->set_text("20");
   c.EHeaderString->set_text("Log");
+  c.ChBNewFilesUtf8->set_checked(true);
+  HeadlessUi::PeerOf(*c.HKCaptureHotKey).Press('K', HotKeyEdit::kControl | HotKeyEdit::kAlt);
+  c.ChBCaptureBalloon->set_checked(false);
   config.SpeedButApplyClick();
   const PanelSettings s = Stored(world.tree);
   EXPECT_TRUE(s.PanelTop);
@@ -301,6 +311,55 @@ TEST(ConfigApply, CopiesEveryFieldOfBothPages) {
   EXPECT_EQ(s.DivideChar, "=");
   EXPECT_EQ(s.NumHeaderChars, 20);
   EXPECT_EQ(s.HeaderString, "Log");
+  EXPECT_TRUE(s.NewFilesUtf8);
+  EXPECT_EQ(world.tree.Text("Clipboard", "CaptureHotKey"), "1611");
+  EXPECT_FALSE(s.CaptureBalloon);
+}
+
+// The capture key as pressed in its field: a key alone or with Shift only
+// takes Ctrl and Alt, since a global key must not swallow what people type;
+// Backspace clears the field, which stores none.
+TEST(ConfigApply, CaptureKeyStoresTheFieldsValue) {
+  constexpr int kShift = HotKeyEdit::kShift;
+  constexpr int kCtrl = HotKeyEdit::kControl;
+  constexpr int kAlt = HotKeyEdit::kAlt;
+  const struct {
+    const char* pressed;
+    int key;
+    int modifiers;
+    const char* stored;
+  } cases[] = {
+      {"Ctrl+Alt+K", 'K', kCtrl | kAlt, "1611"},
+      {"K alone", 'K', 0, "1611"},
+      {"Shift+K", 'K', kShift, "1611"},
+      {"Ctrl+K", 'K', kCtrl, "587"},
+      {"Alt+F9", 0x78, kAlt, "1144"},
+      {"Ctrl+Shift+Alt+N", 'N', kCtrl | kShift | kAlt, "1870"},
+      {"Backspace", HeadlessHotKeyPeer::kBackspace, 0, "0"},
+      {"Delete", HeadlessHotKeyPeer::kDelete, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pressed);
+    ConfigWorld world;
+    world.tree.SetText("Clipboard", "CaptureHotKey", "1104");  // Alt+P
+    TFormConfig& config = world.Start();
+    HeadlessUi::PeerOf(*config.clipboard->HKCaptureHotKey).Press(c.key, c.modifiers);
+    config.SpeedButApplyClick();
+    EXPECT_EQ(world.tree.Text("Clipboard", "CaptureHotKey"), c.stored);
+  }
+}
+
+// A stored capture key beyond the 16 bits of a key combination is none.
+TEST(ConfigApply, CaptureKeyOutOfRangeIsWrittenAsNone) {
+  for (const char* stored : {"65536", "-1611"}) {
+    SCOPED_TRACE(stored);
+    ConfigWorld world;
+    world.tree.SetText("Clipboard", "CaptureHotKey", stored);
+    TFormConfig& config = world.Start();
+    EXPECT_EQ(config.clipboard->HKCaptureHotKey->value(), 0);
+    config.SpeedButApplyClick();
+    EXPECT_EQ(world.tree.Text("Clipboard", "CaptureHotKey"), "0");
+  }
 }
 
 TEST(ConfigApply, EmptySpinEditsWriteTheirMinimum) {

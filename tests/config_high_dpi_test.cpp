@@ -72,7 +72,9 @@ TEST(ConfigHighDpi, At144TheWindowAndItsControlsLandOnTheScaledDesign) {
       {"last shell folder box", *config.folders->CheckBox6, {462, 345, 588, 371}},
       {"fast links", *config.icons->LBItems, {186, 90, 563, 384}},
       {"delay of the icons", *config.icons->SEDelayIconCreate, {495, 387, 588, 419}},
-      {"clipboard size", *config.clipboard->SEClMaxSz, {279, 294, 399, 326}},
+      {"clipboard size", *config.clipboard->SEClMaxSz, {279, 258, 399, 290}},
+      {"capture key", *config.clipboard->HKCaptureHotKey, {279, 299, 519, 330}},
+      {"balloon check box", *config.clipboard->ChBCaptureBalloon, {30, 374, 570, 399}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BoundsOf(c.control), c.expected) << c.name;

@@ -33,6 +33,9 @@ TEST(ConfigStartup, TakesCaptionsFromThePack) {
   EXPECT_EQ(config.folders->Label10->caption(), "Folders");
   EXPECT_EQ(config.icons->Label11->caption(), "Icons");
   EXPECT_EQ(config.clipboard->Label12->caption(), "Clipboard");
+  EXPECT_EQ(config.clipboard->ChBNewFilesUtf8->caption(), "Save new notes as Unicode (UTF-8)");
+  EXPECT_EQ(config.clipboard->LabelCaptureHotKey->caption(), "Capture key:");
+  EXPECT_EQ(config.clipboard->ChBCaptureBalloon->caption(), "Show a balloon after each capture");
 }
 
 TEST(ConfigStartup, PageTitlesSpanTheirPage) {
@@ -51,8 +54,8 @@ TEST(ConfigStartup, PackCaptionsReplaceTheBuiltInOnes) {
   ConfigWorld world;
   FolderTempTree dir;
   std::string pack =
-      "[Language]\r\nProgram=Tessaro Configuration\r\nLanguage=Test\r\n[Interface]\r\nI0=73\r\n";
-  for (int i = 1; i <= 73; ++i) pack += "I" + std::to_string(i) + "=T" + std::to_string(i) + "\r\n";
+      "[Language]\r\nProgram=Tessaro Configuration\r\nLanguage=Test\r\n[Interface]\r\nI0=77\r\n";
+  for (int i = 1; i <= 77; ++i) pack += "I" + std::to_string(i) + "=T" + std::to_string(i) + "\r\n";
   pack += "[Messages]\r\nM0=0\r\n";
   dir.Write("cf_eng.lng", pack);
   world.programDir = dir.Dir();
@@ -73,6 +76,9 @@ TEST(ConfigStartup, PackCaptionsReplaceTheBuiltInOnes) {
   EXPECT_EQ(config.clipboard->Label2->caption(), "T61");
   EXPECT_EQ(config.clipboard->Label7->caption(), "T68");
   EXPECT_EQ(config.clipboard->ChBWriteTimeStamp->caption(), "T70");
+  EXPECT_EQ(config.clipboard->ChBNewFilesUtf8->caption(), "T75");
+  EXPECT_EQ(config.clipboard->LabelCaptureHotKey->caption(), "T76");
+  EXPECT_EQ(config.clipboard->ChBCaptureBalloon->caption(), "T77");
 }
 
 // A missing pack and a garbage one: the box, then the built-in captions,
@@ -94,6 +100,7 @@ TEST(ConfigStartup, UnusablePackShowsTheBoxAndKeepsBuiltInCaptions) {
     EXPECT_EQ(config.appearance->RGTopBottom->caption(), " Location ");
     EXPECT_EQ(config.appearance->SBBckgColor->caption(), "Background color");
     EXPECT_EQ(config.clipboard->Label5->caption(), "Number of chars in header:");
+    EXPECT_EQ(config.clipboard->LabelCaptureHotKey->caption(), "Capture key:");
   }
 }
 
@@ -161,6 +168,9 @@ TEST(ConfigStartup, FillsTheControlsFromTheStore) {
   t.SetText("Clipboard", "NumHeaderChars", "40");
   t.SetText("Clipboard", "HeaderString", "Notes");
   t.SetText("Clipboard", "WriteTimeStamp", "0");
+  t.SetText("Clipboard", "NewFilesUtf8", "1");
+  t.SetText("Clipboard", "CaptureHotKey", "1611");
+  t.SetText("Clipboard", "CaptureBalloon", "0");
   t.SetText("Fonts", "MenuFontName", "Arial");
   TFormConfig& config = world.Start();
   const AppearancePage& a = *config.appearance;
@@ -189,6 +199,20 @@ TEST(ConfigStartup, FillsTheControlsFromTheStore) {
   EXPECT_EQ(c.EHeaderString->text(), "Notes");
   EXPECT_TRUE(c.ChBWriteHeader->checked());
   EXPECT_FALSE(c.ChBWriteTimeStamp->checked());
+  EXPECT_TRUE(c.ChBNewFilesUtf8->checked());
+  EXPECT_EQ(c.HKCaptureHotKey->value(), 1611);
+  EXPECT_FALSE(c.ChBCaptureBalloon->checked());
+}
+
+// A store without the clipboard's newer values: new notes stay ANSI, no capture key,
+// a balloon after each capture.
+TEST(ConfigStartup, NewerClipboardValuesStartAtTheirDefaults) {
+  ConfigWorld world;
+  TFormConfig& config = world.Start();
+  const ClipboardPage& c = *config.clipboard;
+  EXPECT_FALSE(c.ChBNewFilesUtf8->checked());
+  EXPECT_EQ(c.HKCaptureHotKey->value(), 0);
+  EXPECT_TRUE(c.ChBCaptureBalloon->checked());
 }
 
 // Out-of-range stored numbers show clamped, as the fields hold them.

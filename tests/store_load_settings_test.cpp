@@ -70,7 +70,8 @@ TEST(StoreLoadSettings, ReadsEveryValueOnceInTheFixedOrder) {
          Reads("Dirs", {"ShellFolder", "Start_menu", "Desktop_menu", "Favorites_menu", "Personal_menu",
                         "Recent_menu", "Templates_menu", "Disk_A_menu", "Disk_B_menu"}));
   Append(expected, Reads("Clipboard", {"clbMaxSize", "NumHeaderChars", "HeaderChar", "DivideChar",
-                                       "HeaderString", "WriteHeader", "WriteTimeStamp"}));
+                                       "HeaderString", "WriteHeader", "WriteTimeStamp", "NewFilesUtf8",
+                                       "CaptureHotKey", "CaptureBalloon"}));
   expected.push_back("close");
   EXPECT_EQ(tree.Log(), expected);
 }

@@ -137,7 +137,8 @@ TEST(StoreSaveAll, WritesInTheFixedOrder) {
        "Groups\\Group1:Item1=C:\\edit.exe", "Groups\\Group1:Nam1=Edit", "Clipboard:clbMaxSize=5000",
        "Clipboard:NumHeaderChars=60", "Clipboard:HeaderChar=*", "Clipboard:DivideChar=-",
        "Clipboard:HeaderString=Tessaro clipboard file", "Clipboard:WriteHeader=1",
-       "Clipboard:WriteTimeStamp=1", "close"},
+       "Clipboard:WriteTimeStamp=1", "Clipboard:NewFilesUtf8=0", "Clipboard:CaptureHotKey=0",
+       "Clipboard:CaptureBalloon=1", "close"},
   });
   EXPECT_EQ(Entries(tree), expected);
 }

@@ -170,6 +170,70 @@ TEST_F(TrayIconTest, ATaskbarRestartAddsAShownIconAgain) {
   EXPECT_EQ(log, (std::vector<std::string>{"add |tip", "add |tip"}));
 }
 
+// A balloon goes out only for a shown icon, as its own record: the tip and
+// picture are not sent with it. Its title and text are cut, in characters,
+// to the balloon's fields.
+TEST_F(TrayIconTest, ABalloonIsShownOnlyOverAShownIconAndCutToItsFields) {
+  tray->SetIcon("Tray");
+  tray->SetToolTip("tip");
+  EXPECT_FALSE(tray->ShowBalloon("note.txt", "Characters saved: 4"));
+  EXPECT_TRUE(log.empty());
+  tray->SetActive(true);
+  log.clear();
+  const std::string e = "\xC3\xA9";  // one character, two bytes
+  std::string longTitle;
+  std::string longText;
+  for (int i = 0; i < 70; ++i) longTitle += e;
+  for (int i = 0; i < 300; ++i) longText += e;
+  std::string title63;
+  std::string text255;
+  for (int i = 0; i < 63; ++i) title63 += e;
+  for (int i = 0; i < 255; ++i) text255 += e;
+  const struct {
+    std::string title;
+    std::string text;
+    bool shellAnswer;
+    std::string record;
+  } cases[] = {
+      {"note.txt", "Characters saved: 4", true, "balloon note.txt|Characters saved: 4"},
+      {"note.txt", "line one\nline two", true, "balloon note.txt|line one\nline two"},
+      {longTitle, longText, true, "balloon " + title63 + "|" + text255},
+      {title63, text255, true, "balloon " + title63 + "|" + text255},
+      {"", "", true, "balloon |"},
+      {"note.txt", "refused", false, "balloon note.txt|refused"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    peer->shell_answer = c.shellAnswer;
+    EXPECT_EQ(tray->ShowBalloon(c.title, c.text), c.shellAnswer);
+    EXPECT_EQ(log, std::vector<std::string>{c.record});
+  }
+  EXPECT_EQ(tray->ToolTip(), "tip");
+  tray->SetActive(false);
+  log.clear();
+  EXPECT_FALSE(tray->ShowBalloon("note.txt", "after"));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TrayIconTest, TheIconPointIsTheMiddleOfItsRectangleElseTheCursor) {
+  ui.screen_.cursor = {500, 400};
+  const struct {
+    std::optional<Rect> rect;
+    Point point;
+  } cases[] = {
+      {Rect{1004, 748, 1024, 768}, {1014, 758}},
+      {Rect{0, 0, 1, 1}, {0, 0}},
+      {Rect{800, 740, 1000, 768}, {900, 754}},
+      {std::nullopt, {500, 400}},
+  };
+  for (const auto& c : cases) {
+    peer->icon_rect = c.rect;
+    EXPECT_EQ(tray->IconPoint(), c.point);
+  }
+  TTrayIcon bare(ui);  // no peer: the cursor
+  EXPECT_EQ(bare.IconPoint(), (Point{500, 400}));
+}
+
 TEST_F(TrayIconTest, DestroyingAShownIconDeletesIt) {
   tray->SetToolTip("tip");
   tray->SetActive(true);

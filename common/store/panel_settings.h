@@ -61,6 +61,9 @@ struct PanelSettings {
   std::string HeaderString = "Tessaro clipboard file";
   bool WriteHeader = true;
   bool WriteTimeStamp = true;
+  bool NewFilesUtf8 = false;       // Create new starts a note with the UTF-8 mark
+  std::int32_t CaptureHotKey = 0;  // hot-key control value: key in the low byte, HOTKEYF_ flags above; 0 = none
+  bool CaptureBalloon = true;      // a tray balloon tells what each capture saved
 
   bool operator==(const PanelSettings&) const = default;
 };

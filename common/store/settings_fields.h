@@ -178,6 +178,9 @@ void ClipboardFields(Fields& fields, Settings& s) {
   fields.Text(kClipboard, "HeaderString", s.HeaderString);
   fields.Bool(kClipboard, "WriteHeader", s.WriteHeader);
   fields.Bool(kClipboard, "WriteTimeStamp", s.WriteTimeStamp);
+  fields.Bool(kClipboard, "NewFilesUtf8", s.NewFilesUtf8);
+  fields.Integer(kClipboard, "CaptureHotKey", s.CaptureHotKey);
+  fields.Bool(kClipboard, "CaptureBalloon", s.CaptureBalloon);
 }
 
 }  // namespace tessaro

@@ -19,6 +19,7 @@
 #include "common/ui/flat_button.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
+#include "common/ui/hot_key_edit.h"
 #include "common/ui/label.h"
 #include "common/ui/list_box.h"
 #include "common/ui/menu.h"
@@ -43,7 +44,7 @@ class Ui {
     return NewFlatButton(parent, setup);
   }
   // A control of the system's own kind (CheckBox, RadioGroup, EditBox,
-  // SpinEdit, ListBox, Label, GroupBox, HorizontalRule, or a class derived
+  // SpinEdit, HotKeyEdit, ListBox, Label, GroupBox, HorizontalRule, or a class derived
   // from one with the same constructor) on parent, at (0, 0), 0 x 0, visible.
   // setup sets it up before its window exists. The tab order is the order of
   // creation.

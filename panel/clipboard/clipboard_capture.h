@@ -1,11 +1,14 @@
 #pragma once
-// CaptureClipboardText: appends the clipboard's plain text to a note file,
-// after a divider block (existing file) or the header (new file, when
-// WriteHeader is on) and an optional time stamp line. Nothing happens when
-// the clipboard holds no plain text. The file is closed on every path; a
-// failing create, open or write throws TessaroError, and what was written
-// before it stays in the file.
+// CaptureClipboardText: appends the clipboard's text to a note file, after
+// a divider block (existing file) or the header (new file, when WriteHeader
+// is on) and an optional time stamp line. A note file that begins with the
+// UTF-8 mark (or a new one while NewFilesUtf8 is on, which then gets the
+// mark) takes all of it in UTF-8; any other note takes it in the ANSI code
+// page. Nothing happens when the clipboard holds no text. The file is closed
+// on every path; a failing create, open or write throws TessaroError, and
+// what was written before it stays in the file.
 
+#include <cstddef>
 #include <string>
 
 #include "common/base/ansi_codec.h"
@@ -25,9 +28,18 @@ struct CaptureRequest {
 struct CaptureServices {
   ClipboardDesktop& desktop;
   NoteFiles& files;
-  const AnsiCodec& codec;  // our texts into the file's ANSI bytes
+  const AnsiCodec& codec;  // texts into the bytes of an ANSI note
 };
 
-void CaptureClipboardText(const CaptureRequest& request, const CaptureServices& services);
+// What one capture did, for the feedback that tells the person.
+struct CaptureOutcome {
+  bool written = false;        // false: the clipboard held no text and no file was touched
+  bool utf8 = false;           // the note file is UTF-8 (it begins with the byte-order mark)
+  std::size_t characters = 0;  // characters of clipboard text written
+  bool cut = false;            // clbMaxSize stopped the text after `characters`
+  std::size_t replaced = 0;    // characters an ANSI file cannot hold, written as substitutes
+};
+
+CaptureOutcome CaptureClipboardText(const CaptureRequest& request, const CaptureServices& services);
 
 }  // namespace tessaro

@@ -10,6 +10,18 @@
 
 namespace tessaro {
 
+// Without a current file there is nowhere to capture to: the menu offers to
+// create one. Its owner comes to the foreground as it opens, so a click
+// elsewhere closes it.
+void ClipboardNotes::CaptureKeyPressed(Point trayPoint) {
+  if (current_.empty()) {
+    ShowMenuAt(trayPoint);
+    return;
+  }
+  CaptureClipboardText();
+  context_.host.FormShow();
+}
+
 // A full list asks for no name.
 void ClipboardNotes::MICreatenewClick() {
   if (!ListHasRoom(files_.size())) {

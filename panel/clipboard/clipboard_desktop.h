@@ -1,12 +1,14 @@
 #pragma once
-// What the clipboard notes take from the desktop: the clipboard's plain
-// text, the clock in the user's regional formats, the viewer registered for
-// quick views and the save-file dialog. The Win32 backend asks the system;
+// What the clipboard notes take from the desktop: the clipboard's text, the
+// clock in the user's regional formats, the viewer registered for quick
+// views and the save-file dialog. The Win32 backend asks the system;
 // tests hand in a fake.
 
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include "panel/clipboard/clipboard_text.h"
 
 namespace tessaro {
 
@@ -20,12 +22,12 @@ class ClipboardDesktop {
  public:
   virtual ~ClipboardDesktop() = default;
 
-  // The clipboard holds text in the plain-text (CF_TEXT) format.
+  // The clipboard holds text, as Unicode (CF_UNICODETEXT) or plain text (CF_TEXT).
   virtual bool HasText() = 0;
-  // The plain text in the system's ANSI bytes, read through a buffer of
-  // bufferSize characters: at most bufferSize - 1 of them, ending at the
-  // first NUL. Empty when the clipboard cannot be opened or yields no data.
-  virtual std::string ReadText(std::size_t bufferSize) = 0;
+  // The clipboard's Unicode text as TakeClipboardText takes it through a
+  // buffer of bufferSize characters. A clipboard another program holds is
+  // waited for up to half a second; empty when it stays held or yields no data.
+  virtual ClipboardText ReadText(std::size_t bufferSize) = 0;
 
   // Now, in the short date and the long time format (UTF-8).
   virtual RegionalNow Now() = 0;

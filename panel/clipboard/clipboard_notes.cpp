@@ -52,14 +52,19 @@ void ClipboardNotes::BuildClipboardHeader() {
 // A viewer can come or go while the panel runs: Quick View is greyed when
 // none is registered as the menu opens.
 void ClipboardNotes::IconTrClick() {
+  ShowMenuAt(context_.ui.screen().CursorPos());
+}
+
+void ClipboardNotes::ShowMenuAt(Point screenPoint) {
   if (quickView_) quickView_->set_enabled(!context_.desktop.ViewerCommand().empty());
-  context_.ui.ShowPopupMenu(menu_, context_.ui.screen().CursorPos());
+  context_.ui.ShowPopupMenu(menu_, screenPoint);
 }
 
 void ClipboardNotes::CaptureClipboardText() {
   const std::string label = context_.lang.MessageText(12);
-  tessaro::CaptureClipboardText({current_, context_.settings, header_, label},
-                                {context_.desktop, context_.files, context_.codec});
+  const CaptureOutcome outcome = tessaro::CaptureClipboardText(
+      {current_, context_.settings, header_, label}, {context_.desktop, context_.files, context_.codec});
+  if (outcome.written && onCaptured_) onCaptured_(current_, outcome);
 }
 
 void ClipboardNotes::ClipboardFileClick(MenuItem& item) {

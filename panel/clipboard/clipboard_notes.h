@@ -5,6 +5,7 @@
 // the associated program or the quick viewer, delete, save a copy). The
 // panel window owns one and rebuilds it with every BuildPanel.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "common/store/panel_settings.h"
 #include "common/ui/menu.h"
 #include "common/ui/ui.h"
+#include "panel/clipboard/clipboard_capture.h"
 #include "panel/clipboard/clipboard_desktop.h"
 #include "panel/clipboard/note_files.h"
 #include "panel/strips/panel_host.h"
@@ -42,6 +44,9 @@ class ClipboardNotes {
   // Menu position of the first file entry (after Create new and a separator).
   static constexpr std::size_t kFirstFileEntry = 2;
 
+  // Told after every capture that wrote a file: the file and what it saved.
+  using CapturedEvent = std::function<void(const std::string& file, const CaptureOutcome& outcome)>;
+
   explicit ClipboardNotes(const ClipboardNotesContext& context);
   ClipboardNotes(const ClipboardNotes&) = delete;
   ClipboardNotes& operator=(const ClipboardNotes&) = delete;
@@ -56,7 +61,11 @@ class ClipboardNotes {
   // The tray icon's click: the menu at the cursor, Quick View greyed when no
   // viewer is registered.
   void IconTrClick();
+  // The capture key: a capture into the current file; with no current file
+  // the clipboard menu opens at `trayPoint`, the tray icon.
+  void CaptureKeyPressed(Point trayPoint);
   void CaptureClipboardText();
+  void set_on_captured(CapturedEvent handler) { onCaptured_ = std::move(handler); }
 
   const std::vector<std::string>& ClipboardFiles() const { return files_; }
   const std::string& CurrentClipboardFile() const { return current_; }
@@ -64,6 +73,7 @@ class ClipboardNotes {
   const std::string& ClipboardHeader() const { return header_; }
 
  private:
+  void ShowMenuAt(Point screenPoint);
   MenuItem& AddFileEntry(std::size_t position, const std::string& name);
   void ClipboardFileClick(MenuItem& item);
   void MICreatenewClick();
@@ -81,6 +91,7 @@ class ClipboardNotes {
   std::string header_;
   MenuItem menu_;
   MenuItem* quickView_ = nullptr;
+  CapturedEvent onCaptured_;
 };
 
 }  // namespace tessaro

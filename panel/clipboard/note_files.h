@@ -45,6 +45,9 @@ class NoteFiles {
   // The volume with that root (C:\ or \\server\share\, see VolumeRoot) can
   // be read now: a drive that is plugged in, a share that answers.
   virtual bool VolumePresent(const std::string& root) = 0;
+  // Up to count bytes from the start of the file, read while others may
+  // read and write it too; empty when it cannot be read, never a throw.
+  virtual std::string FirstBytes(const std::string& name, std::size_t count) = 0;
   // Opens an existing file for writing at its end; throws on failure.
   virtual std::unique_ptr<NoteFile> OpenAppend(const std::string& name) = 0;
   // Creates the file empty (replacing one of that name); throws on failure.

@@ -31,6 +31,17 @@ void TTrayIcon::SetToolTip(const std::string& text) {
   ModifyTrayIcon();
 }
 
+bool TTrayIcon::ShowBalloon(const std::string& title, const std::string& text) {
+  if (!active_ || !peer_) return false;
+  return peer_->ShowBalloon(CutToChars(title, kMaxBalloonTitle), CutToChars(text, kMaxBalloonText));
+}
+
+Point TTrayIcon::IconPoint() {
+  const std::optional<Rect> rect = peer_ ? peer_->IconRect() : std::nullopt;
+  if (!rect) return ui_.screen().CursorPos();
+  return {rect->left + rect->width() / 2, rect->top + rect->height() / 2};
+}
+
 TrayNotifyData TTrayIcon::FillNotifyData() const {
   return {icon_, toolTip_};
 }

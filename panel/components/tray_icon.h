@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/ui/menu.h"
@@ -33,6 +34,12 @@ class TrayIconPeer {
   virtual void PostRefreshTip() = 0;
   // Brings the application's main window to the foreground.
   virtual void ForegroundMainWindow() = 0;
+  // The icon's rectangle on the screen, or else the notification area's;
+  // nothing when neither can be found.
+  virtual std::optional<Rect> IconRect() = 0;
+  // A balloon with an information icon over the shown icon, its tooltip and
+  // picture left as they are; answers the shell's success.
+  virtual bool ShowBalloon(const std::string& title, const std::string& text) = 0;
 };
 
 // The hidden window's two private messages and the mouse messages that come
@@ -46,6 +53,9 @@ inline constexpr unsigned kTrayRightUp = 0x0205;          // WM_RBUTTONUP
 class TTrayIcon {
  public:
   static constexpr std::size_t kMaxToolTip = 62;
+  // What the shell's balloon fields hold, in characters.
+  static constexpr std::size_t kMaxBalloonTitle = 63;
+  static constexpr std::size_t kMaxBalloonText = 255;
 
   using NotifyEvent = std::function<void(TTrayIcon& sender)>;
   using MouseEvent =
@@ -67,6 +77,13 @@ class TTrayIcon {
   // Not owned; null for none.
   MenuItem* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(MenuItem* menu) { popupMenu_ = menu; }
+
+  // A short balloon over the icon: title and text cut to the balloon's
+  // fields. Only a shown icon has one; answers whether the shell showed it.
+  bool ShowBalloon(const std::string& title, const std::string& text);
+  // Where the icon is on the screen: its middle, else the middle of the
+  // notification area, else the cursor.
+  Point IconPoint();
 
   void set_on_click(NotifyEvent handler) { onClick_ = std::move(handler); }
   void set_on_dbl_click(NotifyEvent handler) { onDblClick_ = std::move(handler); }

@@ -1,6 +1,7 @@
 #include "panel/win32/panel_program.h"
 
 #include "common/base/win32/program_dir.h"
+#include "panel/components/win32/win32_global_hot_key.h"
 #include "panel/components/win32/win32_tray_icon.h"
 
 namespace tessaro {
@@ -28,6 +29,10 @@ PanelProgram::PanelProgram() {
       .makeTrayPeer =
           [](TTrayIcon& tray, const Form& form) {
             return std::make_unique<Win32TrayIconPeer>(tray, Win32Ui::WindowOf(form));
+          },
+      .makeGlobalHotKey =
+          [](std::function<void()> onPressed) {
+            return std::make_unique<Win32GlobalHotKey>(std::move(onPressed));
           },
       .stubShown = [this] { ole_.emplace(); },
   });

@@ -1,13 +1,13 @@
 #pragma once
-// A ClipboardDesktop double: a scripted clipboard that reads like the Win32
-// one (through a buffer, up to the first NUL, empty while another program
-// holds it), a fixed regional clock, a settable viewer command and scripted
-// save dialogs that record what was asked.
+// A ClipboardDesktop double: a scripted Unicode clipboard that reads like
+// the Win32 one (through a buffer, up to the first NUL, empty while another
+// program holds it), a fixed regional clock, a settable viewer command and
+// scripted save dialogs that record what was asked.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +19,10 @@ namespace tessaro {
 class FakeClipboardDesktop : public ClipboardDesktop {
  public:
   bool HasText() override { return text.has_value(); }
-  std::string ReadText(std::size_t bufferSize) override {
+  ClipboardText ReadText(std::size_t bufferSize) override {
     buffer_sizes.push_back(bufferSize);
     if (!text || held_by_other_program) return {};
-    const std::size_t limit = std::min(text->size(), bufferSize > 0 ? bufferSize - 1 : 0);
-    const std::string taken = text->substr(0, limit);
-    return taken.substr(0, taken.find('\0'));
+    return TakeClipboardText(*text, bufferSize);
   }
   RegionalNow Now() override { return now; }
   std::string ViewerCommand() override { return viewer; }
@@ -40,8 +38,8 @@ class FakeClipboardDesktop : public ClipboardDesktop {
     return answer;
   }
 
-  // The clipboard's plain text (its ANSI bytes); nothing for no plain text.
-  std::optional<std::string> text;
+  // The clipboard's Unicode text; nothing for no text.
+  std::optional<std::u16string> text;
   bool held_by_other_program = false;
   RegionalNow now{"15.12.2026", "13:04:05"};
   std::string viewer;

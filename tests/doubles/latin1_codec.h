@@ -23,21 +23,25 @@ class Latin1Codec : public AnsiCodec {
     return utf8;
   }
 
-  // Characters above U+00FF (and malformed bytes) become "?".
-  std::string FromUtf8(std::string_view utf8) const override {
-    std::string ansi;
+  std::string FromUtf8(std::string_view utf8) const override { return FromUtf8Counted(utf8).bytes; }
+
+  // Characters above U+00FF (and malformed bytes) become "?" and are counted.
+  AnsiText FromUtf8Counted(std::string_view utf8) const override {
+    AnsiText ansi;
     for (std::size_t i = 0; i < utf8.size();) {
       const auto lead = static_cast<unsigned char>(utf8[i]);
       if (lead < 0x80) {
-        ansi += utf8[i++];
+        ansi.bytes += utf8[i++];
         continue;
       }
       std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
       if (lead < 0xC0 || i + length > utf8.size()) length = 1;
       if (length == 2 && lead < 0xC4) {
-        ansi += static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+        ansi.bytes +=
+            static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
       } else {
-        ansi += '?';
+        ansi.bytes += '?';
+        ++ansi.replaced;
       }
       i += length;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A NoteFiles double on real files of the local disk, behaving like the
-// Win32 one: a file held exclusively cannot be opened or created again under
-// any spelling until it is closed, a name marked read-only cannot be written,
+// Win32 one: a file held exclusively cannot be opened, read or created again
+// under any spelling until it is closed, a name marked read-only cannot be written,
 // created over or deleted, a write can be made to fail after a number of
 // bytes (a full disk), a read likewise (a bad sector), and setting
 // attributes can be made to fail. Attributes are kept in the double. Volume
@@ -32,6 +32,14 @@ class LocalNoteFiles : public NoteFiles {
     return absent_volumes.count(root) == 0;
   }
 
+  std::string FirstBytes(const std::string& name, std::size_t count) override {
+    if (Held(name)) return {};
+    std::ifstream in(name, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+  }
   std::unique_ptr<NoteFile> OpenAppend(const std::string& name) override {
     if (!Exists(name) || Held(name) || ReadOnly(name))
       throw TessaroError("Cannot open file \"" + name + "\"");

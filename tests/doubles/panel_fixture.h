@@ -12,6 +12,7 @@
 
 #include "panel/form_main.h"
 #include "tests/doubles/clipboard_fake_desktop.h"
+#include "tests/doubles/fake_global_hot_key.h"
 #include "tests/doubles/fake_lang_source.h"
 #include "tests/doubles/latin1_codec.h"
 #include "tests/doubles/memory_key_tree.h"
@@ -41,11 +42,20 @@ struct PanelFixture {
         .applicationWindow = 99,
         .clipboard = clipboard,
         .noteFiles = noteFiles,
-        .makeTrayPeer = [this](TTrayIcon&,
-                               const Form&) { return std::make_unique<RecordingTrayPeer>(trayLog); },
-        .stubShown = [this] {
-          if (stubShown) stubShown();
-        },
+        .makeTrayPeer =
+            [this](TTrayIcon&, const Form&) {
+              auto peer = std::make_unique<RecordingTrayPeer>(trayLog);
+              trayPeer = peer.get();
+              return peer;
+            },
+        .makeGlobalHotKey =
+            [this](std::function<void()> onPressed) {
+              return std::make_unique<FakeGlobalHotKey>(hotKeys, std::move(onPressed));
+            },
+        .stubShown =
+            [this] {
+              if (stubShown) stubShown();
+            },
     });
   }
 
@@ -74,6 +84,9 @@ struct PanelFixture {
   LocalNoteFiles noteFiles;
   // What the tray icon asked of the shell, in order.
   std::vector<std::string> trayLog;
+  RecordingTrayPeer* trayPeer = nullptr;
+  // The keyboard of the capture key.
+  FakeHotKeySystem hotKeys;
   // The fake strips unless a test hands in others (then strips stays null).
   PanelFakeStrips* strips = nullptr;
   StripFactory makeStrips = [this](const StripContext& context) {

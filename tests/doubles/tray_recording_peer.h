@@ -1,8 +1,10 @@
 #pragma once
 // A TrayIconPeer double: records every shell call with the record it would
 // pass ("add icon|tip", "modify ...", "delete ..."), the posted tooltip
-// refreshes and the foreground switches; the shell's answer is settable.
+// refreshes, the foreground switches and the balloons ("balloon title|text");
+// the shell's answer and the icon's rectangle are settable.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,14 @@ class RecordingTrayPeer : public TrayIconPeer {
   }
   void PostRefreshTip() override { log_.push_back("post refresh"); }
   void ForegroundMainWindow() override { log_.push_back("foreground"); }
+  std::optional<Rect> IconRect() override { return icon_rect; }
+  bool ShowBalloon(const std::string& title, const std::string& text) override {
+    log_.push_back("balloon " + title + "|" + text);
+    return shell_answer;
+  }
 
   bool shell_answer = true;
+  std::optional<Rect> icon_rect;
 
  private:
   std::vector<std::string>& log_;

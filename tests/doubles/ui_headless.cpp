@@ -95,9 +95,29 @@ HeadlessListBoxPeer& HeadlessUi::PeerOf(ListBox& listBox) {
   return dynamic_cast<HeadlessListBoxPeer&>(*listBox.peer());
 }
 
+HeadlessHotKeyPeer& HeadlessUi::PeerOf(HotKeyEdit& hotKey) {
+  return dynamic_cast<HeadlessHotKeyPeer&>(*hotKey.peer());
+}
+
 void HeadlessUi::AttachSystemPeer(Control& control, Form&) {
   if (auto* listBox = dynamic_cast<ListBox*>(&control))
     listBox->AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>());
+  if (auto* hotKey = dynamic_cast<HotKeyEdit*>(&control))
+    hotKey->AttachPeer(std::make_unique<HeadlessHotKeyPeer>(*hotKey));
+}
+
+void HeadlessHotKeyPeer::Press(int key, int modifiers) {
+  if (key == kBackspace || key == kDelete) {
+    edit_.set_value(0);
+    return;
+  }
+  // The rules' name for each set of Shift (1), Ctrl (2) and Alt (4).
+  constexpr int kCombinationOf[8] = {HotKeyEdit::kNoModifier,  HotKeyEdit::kShiftOnly,
+                                     HotKeyEdit::kControlOnly, HotKeyEdit::kShiftControl,
+                                     HotKeyEdit::kAltOnly,     HotKeyEdit::kShiftAlt,
+                                     HotKeyEdit::kControlAlt,  HotKeyEdit::kShiftControlAlt};
+  if (edit_.invalid_combinations() & kCombinationOf[modifiers & 7]) modifiers = edit_.replacement_modifiers();
+  edit_.set_value((key & 0xFF) | (modifiers << 8));
 }
 
 void HeadlessUi::Advance(std::uint64_t ms) {

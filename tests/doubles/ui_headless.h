@@ -107,6 +107,24 @@ class HeadlessListBoxPeer : public ListBoxPeer {
   int focus_calls = 0;
 };
 
+// A hot-key field's window as the system's behaves: a key pressed with a
+// combination of modifiers that the field's rules call invalid takes the
+// replacement modifiers, and Backspace or Delete clears the field.
+class HeadlessHotKeyPeer : public ControlPeer {
+ public:
+  static constexpr int kBackspace = 0x08;
+  static constexpr int kDelete = 0x2E;
+
+  explicit HeadlessHotKeyPeer(HotKeyEdit& edit) : edit_(edit) {}
+  void Changed(ControlChange) override {}
+  // The person presses key (a virtual key code) holding the modifiers
+  // (HotKeyEdit::kShift, kControl, kAlt).
+  void Press(int key, int modifiers);
+
+ private:
+  HotKeyEdit& edit_;
+};
+
 class HeadlessUi : public Ui {
  public:
   HeadlessUi();
@@ -123,11 +141,12 @@ class HeadlessUi : public Ui {
   Application& application() override { return application_; }
   CommandGuard& guard() override { return guard_; }
   // System controls stay plain objects (the test raises their events);
-  // list boxes get a HeadlessListBoxPeer.
+  // list boxes get a HeadlessListBoxPeer, hot-key fields a HeadlessHotKeyPeer.
   void AttachSystemPeer(Control& control, Form&) override;
 
   static HeadlessFormPeer& PeerOf(Form& form);
   static HeadlessListBoxPeer& PeerOf(ListBox& listBox);
+  static HeadlessHotKeyPeer& PeerOf(HotKeyEdit& hotKey);
 
   // Moves the fake clock on by ms, firing every running timer whose countdown
   // ends by then, in time order (timers due together in creation order).

@@ -74,7 +74,8 @@ expect_page Ordner "Ordner hinzufügen" "Ordner entfernen" Ändern "Laufwerk A:"
 click_config Ablage
 expect_page Zwischenablage " Kopfzeile der Textdatei " "Kopfzeile in Datei schreiben" \
   "Zeitstempel in Datei schreiben" "Zeichen der Kopfzeile:" Trennzeichen: "Länge der Kopfzeile:" Titel: \
-  "Maximale Textgröße:"
+  "Maximale Textgröße:" "Tastenkürzel zum Speichern:" "Neue Dateien als Unicode (UTF-8) speichern" \
+  "Nach jedem Speichern eine Sprechblase zeigen"
 [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/german_clipboard.png"
 
 click_config Symbole

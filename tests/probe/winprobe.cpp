@@ -26,6 +26,13 @@
 //                                          reaches them from the first: class, rect, text
 //   winprobe clip TEXT                     put TEXT on the clipboard as plain text (CF_TEXT,
 //                                          in the ANSI code page; "\n" in TEXT is CR LF)
+//   winprobe uclip TEXT                    put TEXT on the clipboard as Unicode text only
+//                                          (CF_UNICODETEXT; "\n" in TEXT is CR LF)
+//   winprobe holdclip MS                   open the clipboard, print "held", keep it open MS
+//                                          milliseconds, then close it
+//   winprobe hotkey VALUE SECONDS          register the key of a hot-key control VALUE (key in
+//                                          the low byte, HOTKEYF_ flags above), print "held",
+//                                          keep it SECONDS, then give it back
 //
 // CLASS or TITLE may be "*" for any. Exit code 0 on success, 1 when not found.
 
@@ -169,8 +176,8 @@ void PrintTaskbarButton(HWND window) {
               button ? "button" : "none", visible, owner ? "yes" : "no", ownerVisible, appWindow, toolWindow);
 }
 
-// The text in the ANSI code page on the clipboard.
-bool SetClipboardText(const wchar_t* arg) {
+// The argument with each "\n" as CR LF.
+std::wstring WithLineEnds(const wchar_t* arg) {
   std::wstring text;
   for (const wchar_t* c = arg; *c; ++c) {
     if (c[0] == L'\\' && c[1] == L'n') {
@@ -180,11 +187,46 @@ bool SetClipboardText(const wchar_t* arg) {
       text += *c;
     }
   }
+  return text;
+}
+
+// The text in the ANSI code page on the clipboard.
+bool SetClipboardText(const wchar_t* arg) {
+  const std::wstring text = WithLineEnds(arg);
   const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string ansi(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
   WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi.data(), size, nullptr, nullptr);
   ansi.resize(ansi.size() - 1);  // the closing NUL
   return tessaro::PutClipboardText(ansi);
+}
+
+// Holds the clipboard as another program busy with it would: opened for a
+// window of ours (an open without one would not keep other threads out
+// under Wine). "held" tells the caller when it is.
+bool HoldClipboard(DWORD ms) {
+  const HWND window =
+      CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  if (!window || !OpenClipboard(window)) return false;
+  std::printf("held\n");
+  std::fflush(stdout);
+  Sleep(ms);
+  CloseClipboard();
+  DestroyWindow(window);
+  return true;
+}
+
+// Holds a global key as another program would, for the given time.
+bool HoldHotKey(long value, double seconds) {
+  const UINT flags = static_cast<UINT>(value >> 8) & 0xFF;
+  const UINT modifiers = ((flags & HOTKEYF_SHIFT) ? MOD_SHIFT : 0) |
+                         ((flags & HOTKEYF_CONTROL) ? MOD_CONTROL : 0) |
+                         ((flags & HOTKEYF_ALT) ? MOD_ALT : 0);
+  if (!RegisterHotKey(nullptr, 1, modifiers, static_cast<UINT>(value) & 0xFF)) return false;
+  std::printf("held\n");
+  std::fflush(stdout);
+  Sleep(static_cast<DWORD>(seconds * 1000));
+  UnregisterHotKey(nullptr, 1);
+  return true;
 }
 
 // The functions are looked up: they are newer than the Windows the headers
@@ -228,7 +270,8 @@ bool MenuTakesKeys(HWND menu) {
 int Usage() {
   std::fprintf(stderr,
                "usage: winprobe "
-               "wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|dpi|dpichange|clip ...\n");
+               "wait|gone|rect|children|text|close|menu|tip|keys|taskbar|topmost|dpi|dpichange|clip|uclip|"
+               "holdclip|hotkey ...\n");
   return 2;
 }
 
@@ -238,6 +281,10 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return Usage();
   const std::wstring command = argv[1];
   if (command == L"clip") return SetClipboardText(argv[2]) ? 0 : 1;
+  if (command == L"uclip") return tessaro::PutClipboardUnicode(WithLineEnds(argv[2])) ? 0 : 1;
+  if (command == L"holdclip") return HoldClipboard(static_cast<DWORD>(_wtoi(argv[2]))) ? 0 : 1;
+  if (command == L"hotkey" && argc > 3)
+    return HoldHotKey(std::wcstol(argv[2], nullptr, 10), _wtof(argv[3])) ? 0 : 1;
   if (command == L"menu") {
     const double seconds = _wtof(argv[2]);
     const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);

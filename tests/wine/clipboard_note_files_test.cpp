@@ -1,14 +1,16 @@
 // The clipboard notes' files on the disk under Wine: which volumes answer
 // (the system drive does; a drive letter with nothing behind it and a share
 // on no server do not, and asking them shows no box), so that a note on an
-// absent drive is kept while one missing on C: is gone; a whole copy keeps
-// its source's date and attributes.
+// absent drive is kept while one missing on C: is gone; a note's first
+// bytes can be read while another program writes it; a whole copy keeps its
+// source's date and attributes.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "common/base/win32/handle.h"
 #include "common/base/win32/wide.h"
 #include "panel/clipboard/copy_file_keep_date.h"
 #include "panel/clipboard/gone_notes.h"
@@ -48,6 +50,22 @@ TEST(NoteFilesWineTest, ANoteIsGoneOnlyWhereItsVolumeIsPresent) {
   // A folder of that name is no note file.
   CreateDirectoryW(ToWide(folder.File("dir.txt")).c_str(), nullptr);
   EXPECT_TRUE(gone.IsGone(folder.File("dir.txt")));
+}
+
+// The look at a note's start shares the file with a program that has it
+// open for writing; a missing file gives nothing.
+TEST(NoteFilesWineTest, FirstBytesShareTheFileAndFailQuietly) {
+  ShellTempFolder folder;
+  Win32NoteFiles files;
+  const std::string note = folder.Write("note.txt", "\xEF\xBB\xBFtext");
+  const FileHandle editor(CreateFileW(ToWide(note).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(files.FirstBytes(note, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(files.FirstBytes(note, 100), "\xEF\xBB\xBFtext");
+  EXPECT_EQ(files.FirstBytes(folder.File("missing.txt"), 3), "");
+  EXPECT_EQ(files.FirstBytes(folder.Path(), 3), "");  // a folder
 }
 
 // A target in a folder that does not exist cannot be created; a whole copy

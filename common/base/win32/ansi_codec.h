@@ -9,6 +9,7 @@ class Win32AnsiCodec : public AnsiCodec {
  public:
   std::string ToUtf8(std::string_view ansi) const override;
   std::string FromUtf8(std::string_view utf8) const override;
+  AnsiText FromUtf8Counted(std::string_view utf8) const override;
 };
 
 }  // namespace tessaro

@@ -10,6 +10,7 @@
 #include "common/ui/win32/win32_edit_peers.h"
 #include "common/ui/win32/win32_flat_button.h"
 #include "common/ui/win32/win32_form.h"
+#include "common/ui/win32/win32_hot_key_peer.h"
 #include "common/ui/win32/win32_label.h"
 #include "common/ui/win32/win32_list_box_peer.h"
 #include "common/ui/win32/win32_static_peers.h"
@@ -58,6 +59,8 @@ std::unique_ptr<ControlPeer> SystemPeer(Control& control, HWND parent, FontCache
     return std::make_unique<Win32SpinEditPeer>(*spin, parent, fonts);
   if (auto* edit = dynamic_cast<EditBox*>(&control))
     return std::make_unique<Win32EditPeer>(*edit, parent, fonts);
+  if (auto* hotKey = dynamic_cast<HotKeyEdit*>(&control))
+    return std::make_unique<Win32HotKeyPeer>(*hotKey, parent, fonts);
   if (auto* label = dynamic_cast<Label*>(&control))
     return std::make_unique<Win32LabelPeer>(*label, parent, fonts);
   if (auto* box = dynamic_cast<GroupBox*>(&control))

@@ -2,8 +2,6 @@
 
 #include <commdlg.h>
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "common/base/win32/wide.h"
@@ -13,10 +11,25 @@
 namespace tessaro {
 namespace {
 
+// Another program may hold the clipboard for a moment (a copy in progress,
+// a clipboard viewer reading it): it is asked again every 20 ms for up to
+// half a second before the read gives up.
+constexpr DWORD kOpenPatienceMs = 500;
+constexpr DWORD kOpenRetryMs = 20;
+
+bool OpenClipboardPatiently() {
+  const DWORD start = GetTickCount();
+  while (!OpenClipboard(nullptr)) {
+    if (GetTickCount() - start >= kOpenPatienceMs) return false;
+    Sleep(kOpenRetryMs);
+  }
+  return true;
+}
+
 // Holds the clipboard open for one read.
 class OpenedClipboard {
  public:
-  OpenedClipboard() : open_(OpenClipboard(nullptr) != FALSE) {}
+  OpenedClipboard() : open_(OpenClipboardPatiently()) {}
   ~OpenedClipboard() {
     if (open_) CloseClipboard();
   }
@@ -37,7 +50,7 @@ class LockedGlobal {
   }
   LockedGlobal(const LockedGlobal&) = delete;
   LockedGlobal& operator=(const LockedGlobal&) = delete;
-  const char* data() const { return static_cast<const char*>(data_); }
+  const void* data() const { return data_; }
   std::size_t size() const { return data_ ? GlobalSize(global_) : 0; }
 
  private:
@@ -59,19 +72,19 @@ std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {
 }  // namespace
 
 bool Win32ClipboardDesktop::HasText() {
-  return IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+  return IsClipboardFormatAvailable(CF_UNICODETEXT) || IsClipboardFormatAvailable(CF_TEXT);
 }
 
-// Only what is taken is copied: the block is read no further than its own
-// size, its first NUL or the buffer, whichever comes first.
-std::string Win32ClipboardDesktop::ReadText(std::size_t bufferSize) {
+// The system offers plain text as Unicode too, converted from the code page
+// it was put there in. The block is read no further than its own size, its
+// first NUL or the buffer, whichever comes first.
+ClipboardText Win32ClipboardDesktop::ReadText(std::size_t bufferSize) {
   const OpenedClipboard clipboard;
   if (!clipboard.open()) return {};
-  const LockedGlobal text(GetClipboardData(CF_TEXT));
+  const LockedGlobal text(GetClipboardData(CF_UNICODETEXT));
   if (!text.data()) return {};
-  const std::size_t limit = std::min(text.size(), bufferSize > 0 ? bufferSize - 1 : 0);
-  const void* end = std::memchr(text.data(), '\0', limit);
-  return std::string(text.data(), end ? static_cast<const char*>(end) - text.data() : limit);
+  return TakeClipboardText({static_cast<const char16_t*>(text.data()), text.size() / sizeof(char16_t)},
+                           bufferSize);
 }
 
 RegionalNow Win32ClipboardDesktop::Now() {

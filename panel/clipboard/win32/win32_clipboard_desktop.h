@@ -1,7 +1,7 @@
 #pragma once
-// The clipboard notes' desktop on Win32: the clipboard's CF_TEXT, the user's
-// regional date and time formats, the classes root's quick viewer and the
-// common save dialog.
+// The clipboard notes' desktop on Win32: the clipboard's Unicode text, the
+// user's regional date and time formats, the classes root's quick viewer
+// and the common save dialog.
 
 #include <windows.h>
 
@@ -17,7 +17,7 @@ class Win32ClipboardDesktop : public ClipboardDesktop {
   explicit Win32ClipboardDesktop(std::function<HWND()> owner) : owner_(std::move(owner)) {}
 
   bool HasText() override;
-  std::string ReadText(std::size_t bufferSize) override;
+  ClipboardText ReadText(std::size_t bufferSize) override;
   RegionalNow Now() override;
   std::string ViewerCommand() override;
   std::optional<std::string> AskSaveName(bool askOverwrite) override;

@@ -98,6 +98,19 @@ bool Win32NoteFiles::VolumePresent(const std::string& root) {
          FALSE;
 }
 
+// Another program may have the note open, even for writing: the look at its
+// start shares every access.
+std::string Win32NoteFiles::FirstBytes(const std::string& name, std::size_t count) {
+  const FileHandle file =
+      OpenFile(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+  if (!file) return {};
+  std::string bytes(count, '\0');
+  DWORD read = 0;
+  if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(count), &read, nullptr)) return {};
+  bytes.resize(read);
+  return bytes;
+}
+
 // Appending never reads or rewrites what the file holds.
 std::unique_ptr<NoteFile> Win32NoteFiles::OpenAppend(const std::string& name) {
   FileHandle file = OpenFile(name, FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_EXISTING);

@@ -9,6 +9,7 @@ class Win32NoteFiles : public NoteFiles {
  public:
   bool Exists(const std::string& name) override;
   bool VolumePresent(const std::string& root) override;
+  std::string FirstBytes(const std::string& name, std::size_t count) override;
   std::unique_ptr<NoteFile> OpenAppend(const std::string& name) override;
   std::unique_ptr<NoteFile> Create(const std::string& name) override;
   void Delete(const std::string& name) override;

@@ -8,6 +8,24 @@
 #include "common/ui/win32/window_class.h"
 
 namespace tessaro {
+namespace {
+
+// Copies text into one of the record's fixed text fields, NUL included; a
+// cut never splits a surrogate pair.
+template <std::size_t N>
+void CopyToField(const std::string& text, wchar_t (&field)[N]) {
+  const std::wstring wide = ToWide(text);
+  std::size_t length = std::min(wide.size(), N - 1);
+  if (length > 0 && length < wide.size() && IS_HIGH_SURROGATE(wide[length - 1])) --length;
+  std::copy_n(wide.begin(), length, field);
+  field[length] = L'\0';
+}
+
+Rect RectOf(const RECT& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
 
 Win32TrayIconPeer::Win32TrayIconPeer(TTrayIcon& tray, HWND mainWindow)
     : tray_(tray), mainWindow_(mainWindow), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
@@ -52,13 +70,9 @@ bool Win32TrayIconPeer::Notify(TrayAction action, const TrayNotifyData& data) {
   record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   record.uCallbackMessage = kTrayCallback;
   record.hIcon = IconFor(data.icon);
-  // The first record version's tip field holds 64 characters with the NUL;
-  // 62 characters can still exceed it in UTF-16, and a cut never splits a pair.
-  constexpr std::size_t kTipField = 64;
-  const std::wstring tip = ToWide(data.toolTip);
-  std::size_t length = std::min(tip.size(), kTipField - 1);
-  if (length > 0 && length < tip.size() && IS_HIGH_SURROGATE(tip[length - 1])) --length;
-  std::copy_n(tip.begin(), length, record.szTip);
+  // The first record version's tip field holds 64 characters with the NUL:
+  // 62 characters can still exceed it in UTF-16.
+  CopyToField(data.toolTip, record.szTip);
   const DWORD command = action == TrayAction::Add      ? NIM_ADD
                         : action == TrayAction::Modify ? NIM_MODIFY
                                                        : NIM_DELETE;
@@ -71,6 +85,36 @@ void Win32TrayIconPeer::PostRefreshTip() {
 
 void Win32TrayIconPeer::ForegroundMainWindow() {
   SetForegroundWindow(mainWindow_);
+}
+
+// The shell tells the icon's place from Windows 7 on; where it cannot (Wine
+// says it is not implemented), the taskbar's notification area is near it.
+std::optional<Rect> Win32TrayIconPeer::IconRect() {
+  NOTIFYICONIDENTIFIER icon{};
+  icon.cbSize = sizeof(icon);
+  icon.hWnd = window_.get();
+  icon.uID = 0;
+  RECT r{};
+  if (SUCCEEDED(Shell_NotifyIconGetRect(&icon, &r)) && r.right > r.left) return RectOf(r);
+  const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  const HWND area = taskbar ? FindWindowExW(taskbar, nullptr, L"TrayNotifyWnd", nullptr) : nullptr;
+  if (area && GetWindowRect(area, &r)) return RectOf(r);
+  return std::nullopt;
+}
+
+// The second record version is the first with the balloon fields. Only
+// NIF_INFO is set, so the tip and the picture stay as they are.
+bool Win32TrayIconPeer::ShowBalloon(const std::string& title, const std::string& text) {
+  NOTIFYICONDATAW record{};
+  record.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  record.hWnd = window_.get();
+  record.uID = 0;
+  record.uFlags = NIF_INFO;
+  CopyToField(text, record.szInfo);
+  CopyToField(title, record.szInfoTitle);
+  record.uTimeout = 10000;  // milliseconds; newer systems take their own time
+  record.dwInfoFlags = NIIF_INFO;
+  return Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
 }
 
 }  // namespace tessaro

@@ -1,7 +1,7 @@
 #pragma once
 // The Win32 side of TTrayIcon: a hidden window that receives the shell's
 // callback messages and the "TaskbarCreated" broadcast, and Shell_NotifyIcon
-// with the first version of the notification record.
+// with the first version of the notification record (the second for balloons).
 
 #include <windows.h>
 
@@ -19,6 +19,8 @@ class Win32TrayIconPeer : public TrayIconPeer {
   bool Notify(TrayAction action, const TrayNotifyData& data) override;
   void PostRefreshTip() override;
   void ForegroundMainWindow() override;
+  std::optional<Rect> IconRect() override;
+  bool ShowBalloon(const std::string& title, const std::string& text) override;
 
   HWND hwnd() const { return window_.get(); }
 
