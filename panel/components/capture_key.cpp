@@ -1,7 +1,5 @@
 #include "panel/components/capture_key.h"
 
-#include <cstdio>
-
 namespace tessaro {
 
 std::optional<std::string> CaptureKey::Apply(std::int32_t controlValue) {
@@ -35,9 +33,9 @@ std::string CaptureKey::NameOf(const HotKeyChord& chord) const {
   if (chord.modifiers & kHotKeyAlt) name += "Alt+";
   std::string key = platform_ ? platform_->KeyName(chord.key, chord.extended) : std::string();
   if (key.empty()) {
-    char code[8];
-    std::snprintf(code, sizeof code, "0x%02X", chord.key & 0xFFu);
-    key = code;
+    constexpr char kHex[] = "0123456789ABCDEF";
+    const unsigned code = chord.key & 0xFFu;
+    key = {'0', 'x', kHex[code >> 4], kHex[code & 0xFu]};
   }
   return name + key;
 }
