@@ -238,9 +238,8 @@ void IconsPage::SBAddItemClick() {
     const std::size_t slash = path.find_last_of("\\/");
     full = !group->AddItem(slash == std::string::npos ? path : path.substr(slash + 1), path);
     if (full) break;
-    LBItems->AddItem(RowText(group->Names.back(), group->Paths.back()));
+    AddLinkRow(*group);
   }
-  UpdateHorizontalExtent(*LBItems, measure_->canvas());
   LBItems->SetFocus();
   env_.state.needRefresh = true;
   if (full) TellListFull(env_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/store/settings_operations.h"
+#include "config/list_rows.h"
 #include "tests/doubles/config_world.h"
 #include "tests/doubles/folder_temp_tree.h"
 
@@ -330,6 +331,29 @@ TEST_F(IconsTest, FolderScanAddsEveryProgramBelowToTheGroupChosenWhenFound) {
   EXPECT_EQ(page->groups.Groups[2].Paths[1], tree.Root() + "sub\\deeper\\c.EXE");
   EXPECT_EQ(page->LBItems->items().size(), 2u);
   EXPECT_EQ(Apply(), "1");
+}
+
+// Each program found is one row appended to the links' list: the window is
+// told of that row alone, and the scroll width grows to the widest row as a
+// measure of every row would find it.
+TEST_F(IconsTest, FolderScanAppendsOneRowPerProgramAndWidensToTheWidest) {
+  FolderTempTree tree;
+  for (const char* name : {"a.exe", "a much longer program name.exe", "sub/b.exe"}) tree.File(name);
+  world.folderBrowser.choice = tree.path().string();
+  HeadlessListBoxPeer& peer = HeadlessUi::PeerOf(*page->LBItems);
+  peer.row_changes.clear();
+  page->SBFolderClick();
+  using Kind = RowsChange::Kind;
+  EXPECT_EQ(peer.row_changes,
+            (std::vector<RowsChange>{{Kind::Appended, 2}, {Kind::Appended, 3}, {Kind::Appended, 4}}));
+  EXPECT_EQ(peer.rows, page->LBItems->items());
+  ASSERT_EQ(page->LBItems->items().size(), 5u);
+  EXPECT_EQ(page->LBItems->items()[0], RowText("Editor", "C:\\edit.exe")) << "earlier rows stay";
+  const int grown = page->LBItems->scroll_width();
+  auto measure = world.ui.CreateBitmap();
+  UpdateHorizontalExtent(*page->LBItems, measure->canvas());
+  EXPECT_EQ(page->LBItems->scroll_width(), grown);
+  EXPECT_GT(grown, 2);
 }
 
 // While the scan runs its count and Stop button take the icon settings' row;

@@ -18,18 +18,30 @@ void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
 void ListBox::set_items(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
+  ReportRows(RowsChange::Kind::Reset, 0);
   Changed(ControlChange::Look);
 }
 
 void ListBox::set_item(int index, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
-  items_[index] = text;
-  Changed(ControlChange::Look);
+  items_[static_cast<std::size_t>(index)] = text;
+  ReportRows(RowsChange::Kind::Replaced, index);
 }
 
 void ListBox::AddItem(const std::string& item) {
   items_.push_back(item);
-  Changed(ControlChange::Look);
+  ReportRows(RowsChange::Kind::Appended, static_cast<int>(items_.size()) - 1);
+}
+
+void ListBox::DeleteItem(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) return;
+  items_.erase(items_.begin() + index);
+  if (itemIndex_ == index) {
+    itemIndex_ = -1;
+  } else if (itemIndex_ > index) {
+    --itemIndex_;
+  }
+  ReportRows(RowsChange::Kind::Removed, index);
 }
 
 void ListBox::set_item_index(int index) {

@@ -169,6 +169,43 @@ TEST_F(StoreRegistry, EraseSectionDeletesTheSubtree) {
   EXPECT_TRUE(KeyExists(L"Dirs"));
 }
 
+// The key of the section written last is kept for the next value; every
+// write still lands in the key the section names now, also after that key
+// was erased (alone or with a parent) or another section came between.
+TEST_F(StoreRegistry, WritesLandInTheSectionAfterErasesAndSwitches) {
+  struct Step {
+    const char* erase;  // erased after the first write; null for none
+    const char* between;  // a section written between the two writes; null for none
+  };
+  const Step steps[] = {
+      {nullptr, nullptr}, {"Groups\\Group1", nullptr}, {"Groups", nullptr}, {"", nullptr},
+      {nullptr, "Groups\\Group2"}, {"Groups", "Groups\\Group2"}, {nullptr, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.erase ? step.erase : "-") + " / " + (step.between ? step.between : "-"));
+    {
+      SettingsStore store(tree_);
+      store.Open(kRootKeyPath);
+      store.WriteString("Groups\\Group1", "Name", "first");
+      if (step.erase) store.EraseSection(step.erase);
+      if (step.between) store.WriteString(step.between, "Hint", "between");
+      store.WriteString("Groups\\Group1", "Item1", "second");
+      EXPECT_EQ(store.ReadString("Groups\\Group1", "Item1", "none"), "second");
+    }
+    EXPECT_EQ(Raw(L"Groups\\Group1", L"Item1"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"second")));
+    const bool firstErased = step.erase != nullptr;
+    EXPECT_EQ(Raw(L"Groups\\Group1", L"Name").second, firstErased ? L"" : L"first");
+    if (step.between) {
+      EXPECT_EQ(Raw(ToWide(step.between), L"Hint").second, L"between");
+    }
+    // The kept key is closed with the store.
+    EXPECT_EQ(KeyHandle::LiveCount(), liveKeys_);
+    SettingsStore cleanup(tree_);
+    cleanup.Open(kRootKeyPath);
+    cleanup.EraseSection("");
+  }
+}
+
 // The other program, in a thread of its own: it opens the store, says so,
 // and closes it a moment later, marking that it let go first.
 struct OtherProgram {
