@@ -41,12 +41,15 @@ set_value '\Groups\Group1' Item2 'C:\windows\system32\cmd.exe'
 # A 96-DPI size at the current DPI, rounded as the programs round.
 scaled() { echo $((($1 * DPI + 48) / 96)); }
 
+button_count() { buttons | wc -l; }
+
 # Checks the opened panel (its top $1) at $DPI. Buttons, in order: the
 # group, the folder button, the two links.
 check_open_panel() {
   local top=$1 rects gl gt gr gb l1 t1 r1 b1 l2 t2 r2 b2 edge
+  # The window can stand open a moment before all its buttons are shown.
+  expect_soon button_count 4 "$DPI DPI: visible buttons"
   mapfile -t rects < <(buttons)
-  expect_eq "${#rects[@]}" 4 "$DPI DPI: visible buttons (${rects[*]})"
   read -r gl gt gr gb <<<"${rects[0]}"
   read -r fl ft fr fb <<<"${rects[1]}"
   read -r l1 t1 r1 b1 <<<"${rects[2]}"
@@ -97,7 +100,6 @@ for DPI in 96 120 144; do
     # changes: the open panel is built anew at the new size and stays open.
     probe dpichange "${FORM[@]}" 144 || fail "the panel took no WM_DPICHANGED"
     DPI=144
-    button_count() { buttons | wc -l; }
     expect_soon button_count 4 "the panel's buttons after the change to 144 DPI"
     read -r left top right bottom <<<"$(probe rect "${FORM[@]}")"
     expect_eq "$left $right $bottom" "0 1024 748" "after the change to 144 DPI: the panel's left, right and bottom"

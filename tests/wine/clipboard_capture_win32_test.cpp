@@ -141,6 +141,34 @@ TEST_F(ClipboardCaptureWineTest, UnicodeTextInAnAnsiNoteIsCountedWhereTheCodePag
   EXPECT_EQ(outcome.replaced, 9u);
 }
 
+// Plain text an 8-bit program put there is read as its owner wrote it, not
+// through the system's Unicode copy, and is counted and cut in characters.
+TEST_F(ClipboardCaptureWineTest, PlainTextFromAnAnsiProgramIsReadAsItsOwnerPutIt) {
+  ASSERT_EQ(GetACP(), 1252u) << "the bytes below are those of the Western code page";
+  ASSERT_TRUE(PutClipboardText("Gr\xFC\xDF" "e, \x80 5"));
+  const struct {
+    std::int32_t size;
+    std::string utf8;
+    bool cut;
+  } cases[] = {
+      {100, "Gr\xC3\xBC\xC3\x9F" "e, \xE2\x82\xAC 5", false},
+      {11, "Gr\xC3\xBC\xC3\x9F" "e, \xE2\x82\xAC 5", false},
+      {4, "Gr\xC3\xBC", true},
+  };
+  for (const auto& c : cases) {
+    settings.clbMaxSize = c.size;
+    const ClipboardText text = desktop.ReadText(CaptureBufferSize(settings));
+    EXPECT_EQ(text.utf8, c.utf8) << c.size;
+    EXPECT_EQ(text.cut, c.cut) << c.size;
+  }
+  settings.clbMaxSize = 100;
+  const std::string note = folder.Write("ansi.txt", "");
+  const CaptureOutcome outcome = Capture(note);
+  EXPECT_EQ(Bytes(note), " \r\n\r\n" + std::string(60, '-') + "\r\n\r\nGr\xFC\xDF" "e, \x80 5\r\n");
+  EXPECT_EQ(outcome.characters, 10u);
+  EXPECT_EQ(outcome.replaced, 0u);
+}
+
 // The buffer counts characters of the Unicode text: a surrogate pair at its
 // edge is taken whole or not at all.
 TEST_F(ClipboardCaptureWineTest, TheBufferCountsCharactersAndNeverSplitsAPair) {

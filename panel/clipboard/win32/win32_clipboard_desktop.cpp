@@ -2,6 +2,10 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/base/win32/wide.h"
@@ -58,6 +62,31 @@ class LockedGlobal {
   void* data_;
 };
 
+// The text format the clipboard's owner put there: formats are listed in
+// the order they were set, the ones the system makes from them after.
+UINT FirstTextFormat() {
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+    if (format == CF_UNICODETEXT || format == CF_TEXT) return format;
+  }
+  return CF_UNICODETEXT;
+}
+
+// Plain text as its owner put it, turned to Unicode here rather than by the
+// system's copy. Every character of a code page takes one or two bytes, so
+// twice the buffer's characters read is enough to take them and tell a cut.
+ClipboardText TakeAnsiText(std::size_t bufferSize) {
+  const LockedGlobal text(GetClipboardData(CF_TEXT));
+  if (!text.data()) return {};
+  const char* bytes = static_cast<const char*>(text.data());
+  std::size_t length = text.size() / 2 < bufferSize ? text.size() : bufferSize * 2;
+  if (const void* end = std::memchr(bytes, '\0', length)) length = static_cast<const char*>(end) - bytes;
+  const int size = static_cast<int>(std::min<std::size_t>(length, INT_MAX));
+  const int units = size > 0 ? MultiByteToWideChar(CP_ACP, 0, bytes, size, nullptr, 0) : 0;
+  std::u16string wide(static_cast<std::size_t>(std::max(units, 0)), u'\0');
+  if (units > 0) MultiByteToWideChar(CP_ACP, 0, bytes, size, reinterpret_cast<wchar_t*>(wide.data()), units);
+  return TakeClipboardText(wide, bufferSize);
+}
+
 std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {
   wchar_t text[128] = {};
   if (date) {
@@ -81,6 +110,7 @@ bool Win32ClipboardDesktop::HasText() {
 ClipboardText Win32ClipboardDesktop::ReadText(std::size_t bufferSize) {
   const OpenedClipboard clipboard;
   if (!clipboard.open()) return {};
+  if (FirstTextFormat() == CF_TEXT) return TakeAnsiText(bufferSize);
   const LockedGlobal text(GetClipboardData(CF_UNICODETEXT));
   if (!text.data()) return {};
   return TakeClipboardText({static_cast<const char16_t*>(text.data()), text.size() / sizeof(char16_t)},
