@@ -45,8 +45,10 @@ inline std::wstring DistFolder(const wchar_t* arg) {
 // to close, and the process is ended when it does not within 20 s.
 class Program {
  public:
-  Program(const std::wstring& exe, const wchar_t* windowClass) : windowClass_(windowClass) {
-    std::wstring commandLine = L"\"" + exe + L"\"";
+  // arguments follow the quoted program name on its command line.
+  Program(const std::wstring& exe, const wchar_t* windowClass, const std::wstring& arguments = L"")
+      : windowClass_(windowClass) {
+    std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\') + 1);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);

@@ -7,7 +7,8 @@
 // of 10,000 entries in 1,000 folders and one of 50,000 entries; each result
 // is the median of the per-pair ratios. Then, with 1,000 links in 4 groups
 // and the 10,000-entry menu built, the panel's CPU time while it sits
-// collapsed and open, and its private memory against a bare window's.
+// collapsed and open, and its private memory against a bare window's (limit:
+// 7 MB above it), with what the links and the menu each add.
 //
 //   folder_click_bench.exe DIST_DIR [idle]   (tessaro.exe from DIST_DIR,
 //                                             bare_window_target.exe from beside this program;
@@ -199,8 +200,22 @@ double CpuWhileIdle(const Program& program) {
   return program.CpuMs() - before;
 }
 
-// Idle CPU and private memory with 1,000 links and the built 10k menu.
+double Megabytes(SIZE_T bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+// The private memory of the panel with the store as seeded, started, opened
+// and settled; negative when it did not start or open.
+double OpenPanelMb(const std::wstring& exe) {
+  Panel panel(exe);
+  if (!panel.ok() || !panel.Open()) return -1;
+  return Megabytes(panel.program().PrivateBytes());
+}
+
+// Idle CPU and private memory with 1,000 links and the built 10k menu; what
+// the links and the menu each add is measured on the way.
 bool IdleAndMemory(const std::wstring& exe, const std::wstring& bareExe, const std::wstring& tree) {
+  SeedStore(tree, 0, 0);
+  const double noLinksMb = OpenPanelMb(exe);
+  if (noLinksMb < 0) return false;
   SeedStore(tree, 4, 250);  // few groups, so the folder button stays on the screen
   Panel panel(exe);
   if (!panel.ok()) return false;
@@ -209,21 +224,25 @@ bool IdleAndMemory(const std::wstring& exe, const std::wstring& bareExe, const s
   if (!panel.Open()) return false;
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
   const double openCpu = CpuWhileIdle(panel.program());
+  const double linksMb = Megabytes(panel.program().PrivateBytes());
   if (panel.ClickFolderButton() < 0) return false;
   panel.program().WaitUntilQuiet(700, kTimeoutMs);
-  const double panelMb = static_cast<double>(panel.program().PrivateBytes()) / (1024.0 * 1024.0);
+  const double panelMb = Megabytes(panel.program().PrivateBytes());
 
   Program bare(bareExe, L"BareBenchWindow");
   if (!WaitFor([&] { return bare.Window() != nullptr; }, kTimeoutMs) || !bare.WaitUntilQuiet(700, kTimeoutMs)) {
     return false;
   }
-  const double bareMb = static_cast<double>(bare.PrivateBytes()) / (1024.0 * 1024.0);
+  const double bareMb = Megabytes(bare.PrivateBytes());
+  const double aboveMb = panelMb - bareMb;
   std::printf("idle, collapsed: %.1f ms CPU in %.0f s (floor 0)\n", collapsedCpu, kIdleMs / 1000);
   std::printf("idle, open and untouched: %.1f ms CPU in %.0f s (floor 0)\n", openCpu, kIdleMs / 1000);
-  std::printf("private memory with 1,000 links and the 10k menu built: %.2f MB, bare window %.2f MB\n", panelMb,
-              bareMb);
-  std::printf("private memory above the bare window: %.2f MB (limit 10) %s\n", panelMb - bareMb,
-              panelMb - bareMb <= 10 ? "OK" : "OVER");
+  std::printf("private memory: bare window %.2f MB, open panel without links %.2f MB, with 1,000 links %.2f MB"
+              " (%.2f KB per link), and the 10k menu built %.2f MB (the menu %.2f MB)\n",
+              bareMb, noLinksMb, linksMb, (linksMb - noLinksMb) * 1024.0 / 1000.0, panelMb, panelMb - linksMb);
+  std::printf("private memory with 1,000 links and the 10k menu built: ratio to the bare window %.2f,"
+              " %.2f MB above it (floor 0, limit 7 MB) %s\n",
+              panelMb / bareMb, aboveMb, aboveMb <= 7 ? "OK" : "OVER");
   return true;
 }
 

@@ -1,16 +1,21 @@
 // Fast links: creating 1,000 link buttons in 20 groups, at once and from the
 // delayed-creation timer, against only extracting the same 1,000 icons in
-// the same run. Prints the medians of several rounds, the ratio of creation
-// to extraction (goal: at most 1.3) and the longest stretch without message
-// handling while the links are created (goal: at most 50 ms).
+// the same run. Prints the medians of several rounds, the ratio of a first
+// build (no pictures kept yet) to extraction (limit 1.3), the ratio of a
+// rebuild of the unchanged links (a Refresh or the return from the
+// configuration program) to the first build (limit 0.3), the longest stretch
+// without message handling while the links are created (goal: at most
+// 50 ms), and the private memory the 1,000 links take.
 
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_stats.h"
@@ -151,6 +156,13 @@ StoredLists Lists(const std::vector<std::string>& targets) {
   return lists;
 }
 
+SIZE_T PrivateBytes() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof(counters);
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
+  return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+}
+
 // Handles the thread's messages until done() holds, marking each handled
 // one; answers the time spent handling them (the waits between excluded).
 template <typename Done>
@@ -199,6 +211,7 @@ int wmain() {
     settings.DelayCreate = delayed;
     settings.DelayIconCreate = 1;  // the shortest delay: the timer's waiting does not hide the work
     metrics.PanelHeight = 38;
+    env.Buttons.Reset();  // as a rebuild does: the buttons of the last round are gone
     form->SetBounds(0, 400, 1024, 38);
     auto groups = std::make_unique<TGroupList>(env, [] {});
     groups->LoadGroups(lists);
@@ -206,7 +219,29 @@ int wmain() {
     return groups;
   };
 
-  std::vector<double> extract, longestIcon, immediate, delayedBusy, delayedWall, immediateGap, delayedGap;
+  // Creates every link at once and lays them out; answers the ms taken.
+  const auto buildAtOnce = [&](TGroupList& groups) {
+    const Clock::time_point start = Clock::now();
+    groups.CreateAllLinks();
+    groups.RestoreActiveGroup();
+    groups.LayoutGroups();
+    groups.LayoutAllLinks();
+    const double ms = Milliseconds(Clock::now() - start);
+    meter.Mark();
+    return ms;
+  };
+  // Creates every link from the timer; answers the busy ms and the ms with the timer's waits.
+  const auto buildDelayed = [&](TGroupList& groups) {
+    const Clock::time_point start = Clock::now();
+    groups.CreateAllLinks();
+    groups.RestoreActiveGroup();
+    const double setup = Milliseconds(Clock::now() - start);
+    const double busy = Pump(meter, [&] { return groups.DelayedCreateTimer == nullptr; });
+    return std::pair{setup + busy, Milliseconds(Clock::now() - start)};
+  };
+
+  std::vector<double> extract, longestIcon, immediate, refresh, delayedBusy, delayedWall, delayedRefresh,
+      immediateGap, delayedGap, perLinkKb;
   for (int round = 0; round < kRounds; ++round) {
     Clock::time_point start = Clock::now();
     double longest = 0;
@@ -218,28 +253,30 @@ int wmain() {
     extract.push_back(Milliseconds(Clock::now() - start));
     longestIcon.push_back(longest);
 
+    env.Pictures = {};  // a first build: no picture kept from an earlier round
+    {
+      const SIZE_T before = PrivateBytes();
+      const std::unique_ptr<TGroupList> groups = freshGroups(false);
+      immediate.push_back(buildAtOnce(*groups));
+      immediateGap.push_back(meter.longest());
+      perLinkKb.push_back(static_cast<double>(PrivateBytes() - before) / 1024.0 / (kGroups * kLinksEach));
+    }
     {
       const std::unique_ptr<TGroupList> groups = freshGroups(false);
-      start = Clock::now();
-      groups->CreateAllLinks();
-      groups->RestoreActiveGroup();
-      groups->LayoutGroups();
-      groups->LayoutAllLinks();
-      immediate.push_back(Milliseconds(Clock::now() - start));
-      meter.Mark();
-      immediateGap.push_back(meter.longest());
+      refresh.push_back(buildAtOnce(*groups));
     }
 
+    env.Pictures = {};
     {
       const std::unique_ptr<TGroupList> groups = freshGroups(true);
-      start = Clock::now();
-      groups->CreateAllLinks();
-      groups->RestoreActiveGroup();
-      const double setup = Milliseconds(Clock::now() - start);
-      const double busy = Pump(meter, [&] { return groups->DelayedCreateTimer == nullptr; });
-      delayedWall.push_back(Milliseconds(Clock::now() - start));
-      delayedBusy.push_back(setup + busy);
+      const auto [busy, wall] = buildDelayed(*groups);
+      delayedBusy.push_back(busy);
+      delayedWall.push_back(wall);
       delayedGap.push_back(meter.longest());
+    }
+    {
+      const std::unique_ptr<TGroupList> groups = freshGroups(true);
+      delayedRefresh.push_back(buildDelayed(*groups).first);
     }
   }
 
@@ -247,12 +284,15 @@ int wmain() {
   std::printf("links: %d in %d groups, %d rounds (medians)\n", kGroups * kLinksEach, kGroups, kRounds);
   std::printf("extract icons only:        %8.1f ms  (longest single icon %.1f ms)\n", extractMs,
               Median(longestIcon));
-  std::printf(
-      "immediate creation+layout: %8.1f ms  ratio %.2f (goal <= 1.3)  longest gap %.1f ms (goal <= 50)\n",
-      Median(immediate), Median(immediate) / extractMs, Median(immediateGap));
-  std::printf(
-      "delayed creation (1 ms):   %8.1f ms busy (%.1f ms with the timer's waits)  ratio %.2f (goal <= 1.3)"
-      "  longest gap %.1f ms (goal <= 50)\n",
-      Median(delayedBusy), Median(delayedWall), Median(delayedBusy) / extractMs, Median(delayedGap));
+  std::printf("first build at once (creation+layout): %8.1f ms  ratio to extraction %.2f (limit 1.3)  longest gap %.1f ms (goal <= 50)\n",
+              Median(immediate), Median(immediate) / extractMs, Median(immediateGap));
+  std::printf("first build delayed (1 ms): %8.1f ms busy (%.1f ms with the timer's waits)  ratio to extraction %.2f (limit 1.3)  longest gap %.1f ms (goal <= 50)\n",
+              Median(delayedBusy), Median(delayedWall), Median(delayedBusy) / extractMs, Median(delayedGap));
+  std::printf("refresh of unchanged links at once: %8.1f ms  ratio to the first build %.2f (limit 0.3)\n",
+              Median(refresh), Median(refresh) / Median(immediate));
+  std::printf("refresh of unchanged links delayed: %8.1f ms busy  ratio to the first build %.2f (limit 0.3)\n",
+              Median(delayedRefresh), Median(delayedRefresh) / Median(delayedBusy));
+  std::printf("private memory of a first build: %.2f KB per link (%.2f MB for %d links)\n", Median(perLinkKb),
+              Median(perLinkKb) * kGroups * kLinksEach / 1024.0, kGroups * kLinksEach);
   return 0;
 }

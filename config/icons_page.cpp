@@ -238,9 +238,8 @@ void IconsPage::SBAddItemClick() {
     const std::size_t slash = path.find_last_of("\\/");
     full = !group->AddItem(slash == std::string::npos ? path : path.substr(slash + 1), path);
     if (full) break;
-    LBItems->AddItem(RowText(group->Names.back(), group->Paths.back()));
+    AddLinkRow(*group);
   }
-  UpdateHorizontalExtent(*LBItems, measure_->canvas());
   LBItems->SetFocus();
   env_.state.needRefresh = true;
   if (full) TellListFull(env_);
@@ -322,6 +321,7 @@ void IconsPage::SBFolderClick() {
   ShowScanStatus(true);
   FindInDir1->Execute();
   if (closing_) return;
+  ShowScanProgress(true);
   ShowScanStatus(false);
   if (scanSkipped_ > 0) {
     env_.ui.dialogs().MessageBox(env_.lang.MessageText(22) + " " + std::to_string(scanSkipped_),
@@ -345,10 +345,21 @@ void IconsPage::FindInDir1FoundFile(TFindInDir& finder) {
     TellListFull(env_);
     return;
   }
-  AddLinkRow(*group);
+  const std::string row = RowText(group->Names.back(), group->Paths.back());
+  LBItems->AddItemUnshown(row);
+  WidenHorizontalExtent(*LBItems, measure_->canvas(), row);
   ++scanAdded_;
-  UpdateScanCount();
   env_.state.needRefresh = true;
+  ShowScanProgress(false);
+}
+
+void IconsPage::ShowScanProgress(bool now) {
+  constexpr std::chrono::milliseconds kInterval{50};
+  const auto time = std::chrono::steady_clock::now();
+  if (!now && time - scanShown_ < kInterval) return;
+  scanShown_ = time;
+  LBItems->ShowAddedRows();
+  UpdateScanCount();
 }
 
 // The scan's status takes the row of the icon settings, which stay as they are.
@@ -360,7 +371,7 @@ void IconsPage::ShowScanStatus(bool scanning) {
   LScanStatus->set_visible(scanning);
   SBStopScan->set_visible(scanning);
   SBFolder->set_enabled(!scanning);
-  if (scanning) UpdateScanCount();
+  if (scanning) ShowScanProgress(true);
 }
 
 void IconsPage::UpdateScanCount() {

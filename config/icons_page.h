@@ -7,6 +7,7 @@
 // never added. Edits stay in the page's group list until Apply
 // copies them (CopyTo).
 
+#include <chrono>
 #include <memory>
 
 #include "common/ui/ui.h"
@@ -81,6 +82,9 @@ class IconsPage {
   // The scan's count and Stop button in place of the icon settings, or back.
   void ShowScanStatus(bool scanning);
   void UpdateScanCount();
+  // The rows the scan added and its count reach the window a few times a
+  // second (now: at once), not once a file.
+  void ShowScanProgress(bool now);
   // The group chosen in LBGroups; null when none is.
   TGroup* SelectedGroup() { return groups.At(LBGroups->item_index()); }
   // A row of LBItems for the group's last link, with the scroll width grown to fit it.
@@ -90,6 +94,7 @@ class IconsPage {
   // Files the running scan added, and those it left out for their length.
   int scanAdded_ = 0;
   int scanSkipped_ = 0;
+  std::chrono::steady_clock::time_point scanShown_;
   // The window is closing: a scan it stopped says nothing more.
   bool closing_ = false;
   // Rows are measured on it for the scroll width.

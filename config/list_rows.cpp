@@ -61,11 +61,16 @@ void BindEditorList(ListBox& box, std::function<void()> add, std::function<void(
   box.set_on_mouse_move([](ListBox& sender, ShiftState, int, int y) { LBMouseMove(sender, y); });
 }
 
+// Two rows change places: each is replaced, the others stay as they are.
 void MoveRow(ListBox& box, int index, MoveDirection direction) {
-  std::vector<std::string> rows = box.items();
-  MoveListEntry(rows, index, direction);
-  const int count = static_cast<int>(rows.size());
-  box.set_items(std::move(rows));
+  const int count = static_cast<int>(box.items().size());
+  const int other = direction == MoveDirection::Up ? index - 1 : index + 1;
+  if (index >= 0 && index < count && other >= 0 && other < count) {
+    const std::string moved = box.items()[static_cast<std::size_t>(index)];
+    const std::string neighbour = box.items()[static_cast<std::size_t>(other)];
+    box.set_item(index, neighbour);
+    box.set_item(other, moved);
+  }
   if (direction == MoveDirection::Up) {
     box.set_item_index(index > 0 ? index - 1 : index);
   } else {
@@ -74,10 +79,8 @@ void MoveRow(ListBox& box, int index, MoveDirection direction) {
 }
 
 void DeleteRow(ListBox& box, int index) {
-  std::vector<std::string> rows = box.items();
-  rows.erase(rows.begin() + index);
-  const int count = static_cast<int>(rows.size());
-  box.set_items(std::move(rows));
+  box.DeleteItem(index);
+  const int count = static_cast<int>(box.items().size());
   box.set_item_index(index < count ? index : count - 1);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/store/settings_operations.h"
+#include "config/list_rows.h"
 #include "tests/doubles/config_world.h"
 #include "tests/doubles/folder_temp_tree.h"
 
@@ -332,8 +333,37 @@ TEST_F(IconsTest, FolderScanAddsEveryProgramBelowToTheGroupChosenWhenFound) {
   EXPECT_EQ(Apply(), "1");
 }
 
+// Each program found is one row appended to the links' list: the window is
+// told only of appended rows, a batch at a time, and the scroll width grows
+// to the widest row as a measure of every row would find it.
+TEST_F(IconsTest, FolderScanAppendsOneRowPerProgramAndWidensToTheWidest) {
+  FolderTempTree tree;
+  for (const char* name : {"a.exe", "a much longer program name.exe", "sub/b.exe"}) tree.File(name);
+  world.folderBrowser.choice = tree.path().string();
+  HeadlessListBoxPeer& peer = HeadlessUi::PeerOf(*page->LBItems);
+  peer.row_changes.clear();
+  page->SBFolderClick();
+  ASSERT_FALSE(peer.row_changes.empty());
+  int next = 2;  // each batch starts where the one before ended
+  for (const RowsChange& change : peer.row_changes) {
+    EXPECT_EQ(change.kind, RowsChange::Kind::Appended);
+    EXPECT_GE(change.index, next);
+    next = change.index + 1;
+  }
+  EXPECT_EQ(peer.row_changes.front().index, 2);
+  EXPECT_EQ(peer.rows, page->LBItems->items());
+  ASSERT_EQ(page->LBItems->items().size(), 5u);
+  EXPECT_EQ(page->LBItems->items()[0], RowText("Editor", "C:\\edit.exe")) << "earlier rows stay";
+  const int grown = page->LBItems->scroll_width();
+  auto measure = world.ui.CreateBitmap();
+  UpdateHorizontalExtent(*page->LBItems, measure->canvas());
+  EXPECT_EQ(page->LBItems->scroll_width(), grown);
+  EXPECT_GT(grown, 2);
+}
+
 // While the scan runs its count and Stop button take the icon settings' row;
-// the keyboard focus stays where the user left it; Stop keeps what was found.
+// the count shown grows a few times a second and ends at what was added; the
+// keyboard focus stays where the user left it; Stop keeps what was found.
 TEST_F(IconsTest, FolderScanCountsWhatItAddsAndStopKeepsIt) {
   FolderTempTree tree;
   for (const char* name : {"a.exe", "b.exe", "c.exe", "d.exe"}) tree.File(name);
@@ -350,7 +380,10 @@ TEST_F(IconsTest, FolderScanCountsWhatItAddsAndStopKeepsIt) {
     if (LinkNames(*page, 0).size() == 4) page->SBStopScan->RaiseClick();
   };
   page->SBFolderClick();
-  EXPECT_EQ(seen, (std::vector<std::string>{"Searching for programs... 1", "Searching for programs... 2"}));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "Searching for programs... 0");
+  EXPECT_LE(seen.size(), 3u);
+  EXPECT_EQ(page->LScanStatus->caption(), "Searching for programs... 2");
   EXPECT_EQ(page->SBStopScan->caption(), "Stop");
   EXPECT_EQ(LinkNames(*page, 0), (std::vector<std::string>{"Editor", "Shell", "a.exe", "b.exe"}));
   EXPECT_EQ(HeadlessUi::PeerOf(*page->LBItems).focus_calls, 0);

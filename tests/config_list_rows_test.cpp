@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "config/list_rows.h"
 #include "tests/doubles/ui_bitmap.h"
 #include "tests/doubles/ui_dialogs.h"
+#include "tests/doubles/ui_headless.h"
 
 namespace tessaro {
 namespace {
@@ -100,9 +102,11 @@ TEST(ListRows, MoveListEntryOnePlace) {
 
 // The rows move as the entries behind them, and the moved row stays chosen
 // (from no choice the first row is chosen); a deleted row's place is chosen
-// while it exists, else the last row.
+// while it exists, else the last row. The window is told of the rows that
+// changed only.
 TEST(ListRows, MovedAndDeletedRowsKeepAChoice) {
   using List = std::vector<std::string>;
+  using Kind = RowsChange::Kind;
   ScriptedDialogs dialogs;
   CommandGuard guard(dialogs);
   const struct {
@@ -110,25 +114,31 @@ TEST(ListRows, MovedAndDeletedRowsKeepAChoice) {
     std::optional<MoveDirection> move;  // none: delete
     List rows;
     int chosen;
-  } cases[] = {{1, MoveDirection::Up, {"b", "a", "c"}, 0},
-               {0, MoveDirection::Up, {"a", "b", "c"}, 0},
-               {1, MoveDirection::Down, {"a", "c", "b"}, 2},
-               {2, MoveDirection::Down, {"a", "b", "c"}, 2},
-               {-1, MoveDirection::Down, {"a", "b", "c"}, 0},
-               {0, std::nullopt, {"b", "c"}, 0},
-               {1, std::nullopt, {"a", "c"}, 1},
-               {2, std::nullopt, {"a", "b"}, 1}};
+    std::vector<RowsChange> told;
+  } cases[] = {{1, MoveDirection::Up, {"b", "a", "c"}, 0, {{Kind::Replaced, 1}, {Kind::Replaced, 0}}},
+               {0, MoveDirection::Up, {"a", "b", "c"}, 0, {}},
+               {1, MoveDirection::Down, {"a", "c", "b"}, 2, {{Kind::Replaced, 1}, {Kind::Replaced, 2}}},
+               {2, MoveDirection::Down, {"a", "b", "c"}, 2, {}},
+               {-1, MoveDirection::Down, {"a", "b", "c"}, 0, {}},
+               {0, std::nullopt, {"b", "c"}, 0, {{Kind::Removed, 0}}},
+               {1, std::nullopt, {"a", "c"}, 1, {{Kind::Removed, 1}}},
+               {2, std::nullopt, {"a", "b"}, 1, {{Kind::Removed, 2}}}};
   for (const auto& c : cases) {
     ListBox box(guard);
+    box.AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>(box));
     box.set_items({"a", "b", "c"});
     box.set_item_index(c.index);
+    auto& peer = dynamic_cast<HeadlessListBoxPeer&>(*box.peer());
+    peer.row_changes.clear();
     if (c.move) {
       MoveRow(box, c.index, *c.move);
     } else {
       DeleteRow(box, c.index);
     }
     EXPECT_EQ(box.items(), c.rows) << c.index;
+    EXPECT_EQ(peer.rows, c.rows) << c.index;
     EXPECT_EQ(box.item_index(), c.chosen) << c.index;
+    EXPECT_EQ(peer.row_changes, c.told) << c.index;
   }
   ListBox single(guard);
   single.set_items({"a"});

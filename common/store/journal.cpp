@@ -31,15 +31,18 @@ class JournalTree : public KeyTree {
   bool lacking() const { return lacking_; }
 
  private:
-  std::string Moved(std::string_view section) const {
-    std::string moved(key_);
-    if (!section.empty()) moved.append("\\").append(section);
-    return moved;
+  // The section's path below the journal key; valid until the next call.
+  std::string_view Moved(std::string_view section) {
+    moved_.assign(key_);
+    if (!section.empty()) moved_.append("\\").append(section);
+    return moved_;
   }
   KeyTree& inner_;
   std::string_view key_;
   const JournalContent* reader_;
   bool lacking_ = false;
+  // Kept from one call to the next: a journal moves the section of every value.
+  std::string moved_;
 };
 
 bool Holds(KeyTree& tree, std::string_view section, std::string_view ident, std::string_view expected) {

@@ -28,6 +28,17 @@ class Bitmap {
 
   virtual Canvas& canvas() = 0;
 
+  // Becomes a copy of source (size and pixels). Where source is pooled the
+  // pixels are shared, not copied.
+  virtual void Share(const Bitmap& source) {
+    SetSize(source.Width(), source.Height());
+    canvas().Draw(0, 0, source);
+  }
+  // Moves the pixels into the store of small pictures that keeps one copy of
+  // equal pictures (see common/ui/picture_pool.h): for glyphs, which seldom
+  // change. Drawing on the bitmap later gives it pixels of its own again.
+  virtual void Pool() {}
+
   // Called after every change of the picture (size, load or drawing), so a
   // control showing the bitmap can redraw.
   void set_on_change(std::function<void()> handler) { onChange_ = std::move(handler); }

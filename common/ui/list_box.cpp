@@ -11,6 +11,7 @@ ListBox::~ListBox() {
 
 void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
   listPeer_ = peer.get();
+  firstUnshown_ = -1;  // a new window shows every row
   AttachPeer(std::move(peer));
   WindowCreated();
 }
@@ -18,23 +19,56 @@ void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
 void ListBox::set_items(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
+  firstUnshown_ = -1;
+  ReportRows(RowsChange::Kind::Reset, 0);
   Changed(ControlChange::Look);
 }
 
 void ListBox::set_item(int index, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
-  items_[index] = text;
-  Changed(ControlChange::Look);
+  ShowAddedRows();  // the window's rows match these before each change
+  items_[static_cast<std::size_t>(index)] = text;
+  ReportRows(RowsChange::Kind::Replaced, index);
 }
 
 void ListBox::AddItem(const std::string& item) {
+  ShowAddedRows();
   items_.push_back(item);
-  Changed(ControlChange::Look);
+  ReportRows(RowsChange::Kind::Appended, static_cast<int>(items_.size()) - 1);
+}
+
+void ListBox::AddItemUnshown(const std::string& item) {
+  items_.push_back(item);
+  if (firstUnshown_ < 0) firstUnshown_ = static_cast<int>(items_.size()) - 1;
+}
+
+void ListBox::ShowAddedRows() {
+  if (firstUnshown_ < 0) return;
+  const int first = firstUnshown_;
+  firstUnshown_ = -1;
+  if (listPeer_) listPeer_->RowsChanged({RowsChange::Kind::Appended, first});
+}
+
+void ListBox::ReportRows(RowsChange::Kind kind, int index) {
+  if (listPeer_) listPeer_->RowsChanged({kind, index});
+}
+
+void ListBox::DeleteItem(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) return;
+  ShowAddedRows();
+  items_.erase(items_.begin() + index);
+  if (itemIndex_ == index) {
+    itemIndex_ = -1;
+  } else if (itemIndex_ > index) {
+    --itemIndex_;
+  }
+  ReportRows(RowsChange::Kind::Removed, index);
 }
 
 void ListBox::set_item_index(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
   if (index == itemIndex_) return;
+  ShowAddedRows();
   itemIndex_ = index;
   Changed(ControlChange::Look);
 }

@@ -16,8 +16,23 @@
 
 namespace tessaro {
 
+// Which rows changed, so a peer copies only those into its window.
+struct RowsChange {
+  enum class Kind {
+    Reset,     // every row replaced; none chosen
+    Appended,  // rows added at the end, from index on
+    Replaced,  // the text of row index
+    Removed,   // row index taken out; the rows below move up
+  };
+  Kind kind = Kind::Reset;
+  int index = 0;
+  friend bool operator==(const RowsChange&, const RowsChange&) = default;
+};
+
 class ListBoxPeer : public ControlPeer {
  public:
+  // The control's rows changed as change says; the rows are read from it.
+  virtual void RowsChanged(const RowsChange& change) = 0;
   // The system's horizontal dialog base unit (pixels per 4 dialog units of
   // the default font).
   virtual int DialogBaseUnitX() = 0;
@@ -40,8 +55,16 @@ class ListBox : public Control {
 
   const std::vector<std::string>& items() const { return items_; }
   void set_items(std::vector<std::string> items);
+  // Each costs the one row it touches, however many rows there are.
   void set_item(int index, const std::string& text);
   void AddItem(const std::string& item);
+  // Adds a row the window shows later, with the others added so, at the next
+  // ShowAddedRows or any other change: a long run of rows costs one redraw.
+  void AddItemUnshown(const std::string& item);
+  void ShowAddedRows();
+  // The rows below move up; the chosen row keeps its choice, and a deleted
+  // chosen row leaves none chosen (nothing for an index outside the rows).
+  void DeleteItem(int index);
   // -1: none chosen; an index outside the rows counts as -1.
   int item_index() const { return itemIndex_; }
   void set_item_index(int index);
@@ -89,9 +112,13 @@ class ListBox : public Control {
   ListBoxPeer* list_peer() const { return listPeer_; }
 
  private:
+  void ReportRows(RowsChange::Kind kind, int index);
+
+
   ListBoxPeer* listPeer_ = nullptr;
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  int firstUnshown_ = -1;  // the first row the window lacks; -1: none
   int scrollWidth_ = 0;
   int topIndex_ = 0;
   int itemHeight_ = 13;

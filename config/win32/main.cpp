@@ -3,9 +3,8 @@
 // about box).
 
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <cwchar>
 #include <optional>
 
@@ -27,13 +26,11 @@ namespace {
 
 constexpr const char* kTitle = "Tessaro Configuration";
 
-// Only the first argument counts, and only exactly "/about".
+// Only the first argument counts, and only exactly "/about". The runtime's
+// own split of the command line is used: splitting it with the shell's
+// function would load the shell's library before the window shows.
 bool AboutRequested() {
-  int count = 0;
-  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-  const bool about = args && count > 1 && std::wcscmp(args[1], L"/about") == 0;
-  LocalFree(args);
-  return about;
+  return __argc > 1 && __wargv && std::wcscmp(__wargv[1], L"/about") == 0;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/ui/ui.h"
 #include "panel/strips/button_budget.h"
 #include "panel/strips/link_path_probe.h"
+#include "panel/strips/link_picture_cache.h"
 #include "panel/strips/panel_host.h"
 #include "panel/strips/strip_metrics.h"
 
@@ -32,6 +33,8 @@ struct StripEnv {
   bool LinkCreationBusy = false;
   // The buttons every strip together may still make.
   ButtonBudget Buttons{};
+  // The files' link pictures, kept across rebuilds.
+  LinkPictureCache Pictures{};
 };
 
 }  // namespace tessaro

@@ -44,6 +44,7 @@ void TGroupList::CreateAllLinks() {
         if (generation() != chain) return;
       }
     }
+    env_.Pictures.DropUnused();
     TellIfLimited();
     return;
   }
@@ -75,6 +76,7 @@ void TGroupList::DelayedCreateTimerTick() {
   if (created) return;
   // All links exist (or the rest cannot be made): stop and lay out once.
   DelayedCreateTimer.reset();
+  env_.Pictures.DropUnused();
   LayoutEverything();
   TellIfLimited();
 }

@@ -8,6 +8,7 @@
 //   links.AddLink("Editor", "C:\\editor.exe");
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,7 +50,12 @@ class StripsHost : public PanelHost {
 class StripsFileSystem : public LinkPathProbe {
  public:
   bool IsFolder(const std::string& path) override { return folders.count(path) > 0; }
+  LinkTargetStamp Stamp(const std::string& path) override {
+    const auto found = stamps.find(path);
+    return found == stamps.end() ? LinkTargetStamp{} : found->second;
+  }
   std::set<std::string> folders;
+  std::map<std::string, LinkTargetStamp> stamps;  // paths not listed: all zero
 };
 
 class StripsWorld {

@@ -99,9 +99,30 @@ HeadlessHotKeyPeer& HeadlessUi::PeerOf(HotKeyEdit& hotKey) {
   return dynamic_cast<HeadlessHotKeyPeer&>(*hotKey.peer());
 }
 
+// As the window does: only the rows the change names are copied.
+void HeadlessListBoxPeer::RowsChanged(const RowsChange& change) {
+  row_changes.push_back(change);
+  const std::vector<std::string>& items = list_.items();
+  const auto at = static_cast<std::size_t>(change.index);
+  switch (change.kind) {
+    case RowsChange::Kind::Reset:
+      rows = items;
+      break;
+    case RowsChange::Kind::Appended:
+      rows.insert(rows.end(), items.begin() + change.index, items.end());
+      break;
+    case RowsChange::Kind::Replaced:
+      rows.at(at) = items.at(at);
+      break;
+    case RowsChange::Kind::Removed:
+      rows.erase(rows.begin() + change.index);
+      break;
+  }
+}
+
 void HeadlessUi::AttachSystemPeer(Control& control, Form&) {
   if (auto* listBox = dynamic_cast<ListBox*>(&control))
-    listBox->AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>());
+    listBox->AttachListBoxPeer(std::make_unique<HeadlessListBoxPeer>(*listBox));
   if (auto* hotKey = dynamic_cast<HotKeyEdit*>(&control))
     hotKey->AttachPeer(std::make_unique<HeadlessHotKeyPeer>(*hotKey));
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/ui/ui.h"
@@ -89,10 +90,13 @@ class HeadlessFormPeer : public FormPeer {
 };
 
 // A list box's window as the Win32 one behaves: a fixed system dialog base
-// unit, and the tab stops last set (none: the defaults).
+// unit, the tab stops last set (none: the defaults), and its own copy of the
+// rows, changed only as each reported change says (every change is logged).
 class HeadlessListBoxPeer : public ListBoxPeer {
  public:
+  explicit HeadlessListBoxPeer(ListBox& list) : rows(list.items()), list_(list) {}
   void Changed(ControlChange) override {}
+  void RowsChanged(const RowsChange& change) override;
   int DialogBaseUnitX() override { return dialog_base_unit_x; }
   void SetTabStops(const std::vector<int>& stops) override {
     tab_stops = stops;
@@ -105,6 +109,11 @@ class HeadlessListBoxPeer : public ListBoxPeer {
   std::vector<int> tab_stops;
   int tab_stop_calls = 0;
   int focus_calls = 0;
+  std::vector<std::string> rows;
+  std::vector<RowsChange> row_changes;
+
+ private:
+  ListBox& list_;
 };
 
 // A hot-key field's window as the system's behaves: a key pressed with a

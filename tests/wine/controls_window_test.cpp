@@ -114,8 +114,9 @@ std::vector<std::string> RowsOf(HWND window) {
   return rows;
 }
 
-// Only the rows from the first changed one on are replaced: each kind of
-// change must still leave exactly the control's rows in the window.
+// Each change reaches the window as the rows it touches: after every kind of
+// change, and after a long mix of them, the window holds exactly the
+// control's rows and shows the control's choice.
 TEST_F(ControlsWineTest, ListBoxRowsFollowEveryChange) {
   auto box = ui.Create<ListBox>(*form, [](ListBox& made) { made.SetBounds(10, 10, 240, 120); });
   const HWND window = Win32Ui::WindowOf(*box);
@@ -124,15 +125,33 @@ TEST_F(ControlsWineTest, ListBoxRowsFollowEveryChange) {
   const std::vector<std::function<void()>> changes = {
       [&] { box->set_items({"one", "two", "three"}); },
       [&] { box->AddItem("четыре"); },
+      [&] { box->set_item_index(1); },
       [&] { box->set_item(1, "二"); },
+      [&] { box->set_item(3, "four"); },
+      [&] { box->DeleteItem(0); },
+      [&] { box->DeleteItem(2); },
+      [&] { box->DeleteItem(0); },
       [&] { box->set_items({"one", "three", "четыре"}); },
+      [&] {
+        for (int i = 0; i < 300; ++i) {
+          box->AddItem("row " + std::to_string(i));
+          if (i % 7 == 0) box->set_item(i / 2, "replaced " + std::to_string(i));
+          if (i % 50 == 0) box->set_item_index(i);
+          if (i % 31 == 0) box->DeleteItem(i / 3);
+        }
+      },
       [&] { box->set_items({"zero", "one"}); },
+      [&] {
+        box->AddItem("two");
+        box->set_item(0, "nought");
+      },
       [&] { box->set_items({}); },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
     changes[i]();
     EXPECT_EQ(RowsOf(window), box->items());
+    EXPECT_EQ(SendMessageW(window, LB_GETCURSEL, 0, 0), box->item_index());
   }
   box->set_items({"a", "b"});
   const int row = static_cast<int>(SendMessageW(window, LB_GETITEMHEIGHT, 0, 0));

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <iterator>
 #include <string>
 
 #include "common/base/error.h"
@@ -113,6 +114,35 @@ TEST_F(StoreRegistry, WritesRegSzTextFormsAndReadsThemBack) {
   EXPECT_EQ(store.ReadString("Appearance", "BackBMPName", ""), longText);
 }
 
+// Each value is stored as its text converts, also when it follows a longer
+// one, a shorter one or one of other characters; names convert alike.
+TEST_F(StoreRegistry, EachWrittenTextIsStoredAsItConvertsWhateverCameBefore) {
+  const std::string texts[] = {
+      "a rather long plain text, longer than the ones after it",
+      "short",
+      "",
+      "J\xC3\xBCrgen",               // two-byte characters
+      "\xE6\x97\xA5\xE6\x9C\xAC x",  // three-byte ones
+      "\xF0\x9F\x98\x80 smile",      // one beyond 16 bits: a surrogate pair
+      "bad \xFF\xC3 bytes",          // not UTF-8: converted as ToWide converts them
+      "plain again",
+  };
+  {
+    SettingsStore store(tree_);
+    store.Open(kRootKeyPath);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+      store.WriteString("Groups\\Group1", "Item" + std::to_string(i), texts[i]);
+      store.WriteString("Groups\\Group1", "N\xC3\xA4me" + std::to_string(i), texts[i]);
+    }
+  }
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(i);
+    const auto stored = std::make_pair(DWORD{REG_SZ}, ToWide(texts[i]));
+    EXPECT_EQ(Raw(L"Groups\\Group1", L"Item" + std::to_wstring(i)), stored);
+    EXPECT_EQ(Raw(L"Groups\\Group1", L"N\u00E4me" + std::to_wstring(i)), stored);
+  }
+}
+
 TEST_F(StoreRegistry, NumberConventionsOnStoredTexts) {
   SetText(L"Appearance", L"AutoHideDelay", L"0x1F4");
   SetText(L"Appearance", L"GroupButWidth", L"abc");
@@ -167,6 +197,43 @@ TEST_F(StoreRegistry, EraseSectionDeletesTheSubtree) {
   EXPECT_TRUE(store.EraseSection("Items"));  // missing: no failure
   EXPECT_FALSE(KeyExists(L"Groups"));
   EXPECT_TRUE(KeyExists(L"Dirs"));
+}
+
+// The key of the section written last is kept for the next value; every
+// write still lands in the key the section names now, also after that key
+// was erased (alone or with a parent) or another section came between.
+TEST_F(StoreRegistry, WritesLandInTheSectionAfterErasesAndSwitches) {
+  struct Step {
+    const char* erase;  // erased after the first write; null for none
+    const char* between;  // a section written between the two writes; null for none
+  };
+  const Step steps[] = {
+      {nullptr, nullptr}, {"Groups\\Group1", nullptr}, {"Groups", nullptr}, {"", nullptr},
+      {nullptr, "Groups\\Group2"}, {"Groups", "Groups\\Group2"}, {nullptr, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.erase ? step.erase : "-") + " / " + (step.between ? step.between : "-"));
+    {
+      SettingsStore store(tree_);
+      store.Open(kRootKeyPath);
+      store.WriteString("Groups\\Group1", "Name", "first");
+      if (step.erase) store.EraseSection(step.erase);
+      if (step.between) store.WriteString(step.between, "Hint", "between");
+      store.WriteString("Groups\\Group1", "Item1", "second");
+      EXPECT_EQ(store.ReadString("Groups\\Group1", "Item1", "none"), "second");
+    }
+    EXPECT_EQ(Raw(L"Groups\\Group1", L"Item1"), std::make_pair(DWORD{REG_SZ}, std::wstring(L"second")));
+    const bool firstErased = step.erase != nullptr;
+    EXPECT_EQ(Raw(L"Groups\\Group1", L"Name").second, firstErased ? L"" : L"first");
+    if (step.between) {
+      EXPECT_EQ(Raw(ToWide(step.between), L"Hint").second, L"between");
+    }
+    // The kept key is closed with the store.
+    EXPECT_EQ(KeyHandle::LiveCount(), liveKeys_);
+    SettingsStore cleanup(tree_);
+    cleanup.Open(kRootKeyPath);
+    cleanup.EraseSection("");
+  }
 }
 
 // The other program, in a thread of its own: it opens the store, says so,

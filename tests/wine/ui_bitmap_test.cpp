@@ -163,5 +163,83 @@ TEST_F(BitmapWineTest, CanvasDrawsStretchesAndMeasures) {
   EXPECT_EQ(empty->canvas().TextHeight("A"), 13);
 }
 
+// A 16 x 16 glyph with a pattern of its own for seed: a diagonal and a
+// coloured square whose place and colour depend on seed.
+std::unique_ptr<Bitmap> PatternGlyph(Ui& ui, int seed) {
+  std::unique_ptr<Bitmap> glyph = ui.CreateBitmap();
+  glyph->SetSize(16, 16);
+  for (int i = 0; i < 16; ++i) glyph->canvas().SetPixel(i, (i + seed) % 16, 0x000080);
+  const int at = seed % 12;
+  glyph->canvas().FillRect({at, 15 - at - 4, at + 4, 15 - at}, static_cast<Color>(0x102030 * (seed + 1) & 0xFFFFFF));
+  return glyph;
+}
+
+// Every pixel of a canvas area, row by row.
+std::vector<Color> Pixels(Canvas& canvas, int width, int height) {
+  std::vector<Color> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(canvas.Pixel(x, y));
+  }
+  return pixels;
+}
+
+// Pooled glyphs sit in shared pages at their slots' rows: drawn, stretched,
+// read and looked at for their transparent colour, each shows the pixels it
+// had in a bitmap of its own.
+TEST_F(BitmapWineTest, PooledPicturesDrawTheSamePixelsAsTheirOwnBitmapsDid) {
+  constexpr int kGlyphs = 70;  // more than one page holds
+  std::vector<std::unique_ptr<Bitmap>> glyphs, own;
+  for (int seed = 0; seed < kGlyphs; ++seed) {
+    glyphs.push_back(PatternGlyph(ui, seed));
+    own.push_back(ui.CreateBitmap());
+    own.back()->Share(*glyphs.back());  // a copy: the glyph is not pooled yet
+  }
+  for (auto& glyph : glyphs) glyph->Pool();
+  // Each pixel read makes a device context: the first and last slots of the
+  // first page, the first of the second and the last glyph are looked at.
+  for (const int seed : {0, 63, 64, kGlyphs - 1}) {
+    auto& pooled = static_cast<Win32Bitmap&>(*glyphs[seed]);
+    auto& reference = static_cast<Win32Bitmap&>(*own[seed]);
+    ASSERT_TRUE(pooled.pooled()) << seed;
+    ASSERT_FALSE(reference.pooled()) << seed;
+    EXPECT_EQ(Pixels(pooled.canvas(), 16, 16), Pixels(reference.canvas(), 16, 16)) << seed;
+    EXPECT_EQ(pooled.TransparentColor(), reference.TransparentColor()) << seed;
+    const auto drawn = [&](const Bitmap& source) {
+      std::unique_ptr<Bitmap> target = ui.CreateBitmap();
+      target->SetSize(40, 20);
+      target->canvas().Draw(2, 3, source);
+      target->canvas().StretchDraw({20, 0, 40, 20}, source);
+      return Pixels(target->canvas(), 40, 20);
+    };
+    EXPECT_EQ(drawn(pooled), drawn(reference)) << seed;
+  }
+  EXPECT_NE(static_cast<Win32Bitmap&>(*glyphs[0]).origin().y, static_cast<Win32Bitmap&>(*glyphs[1]).origin().y);
+}
+
+TEST_F(BitmapWineTest, EqualPooledPicturesShareASlotUntilOneIsDrawnOn) {
+  std::unique_ptr<Bitmap> first = PatternGlyph(ui, 3);
+  std::unique_ptr<Bitmap> second = PatternGlyph(ui, 3);
+  first->Pool();
+  second->Pool();
+  auto& a = static_cast<Win32Bitmap&>(*first);
+  auto& b = static_cast<Win32Bitmap&>(*second);
+  EXPECT_EQ(a.handle(), b.handle());
+  EXPECT_EQ(a.origin().y, b.origin().y);
+  std::unique_ptr<Bitmap> copy = ui.CreateBitmap();
+  copy->Share(*first);
+  EXPECT_EQ(static_cast<Win32Bitmap&>(*copy).handle(), a.handle());
+
+  const std::vector<Color> before = Pixels(b.canvas(), 16, 16);
+  int changes = 0;
+  first->set_on_change([&] { ++changes; });
+  first->canvas().SetPixel(5, 5, 0x00FF00);
+  EXPECT_FALSE(a.pooled());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(first->canvas().Pixel(5, 5), RGB(0, 255, 0));
+  EXPECT_EQ(first->canvas().Pixel(0, 3), before[3 * 16]);  // the rest came along
+  EXPECT_EQ(Pixels(b.canvas(), 16, 16), before);
+  EXPECT_EQ(Pixels(copy->canvas(), 16, 16), before);
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -32,16 +32,20 @@ namespace {
 }
 
 // Loads a DLL from the system folder only, so that no file beside the program
-// or in the current folder can stand in for it.
+// or in the current folder can stand in for it. It is asked for by name first,
+// so the program's manifest still chooses the version (the common controls
+// with visual styles); a system that knows no search flags gets the full path.
 HMODULE LoadSystemDll(const char* name) {
   wchar_t path[MAX_PATH + 64];
   UINT length = GetSystemDirectoryW(path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
   path[length++] = L'\\';
+  const UINT nameStart = length;
   for (const char* c = name; *c != '\0' && length + 1 < sizeof(path) / sizeof(path[0]); ++c) {
     path[length++] = static_cast<wchar_t>(*c);
   }
   path[length] = L'\0';
+  if (HMODULE module = LoadLibraryExW(path + nameStart, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
   return LoadLibraryW(path);
 }
 

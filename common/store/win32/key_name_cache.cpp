@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/store/win32/key_handle.h"
@@ -33,8 +32,19 @@ bool CollectNames(Enumerate enumerate, NameSet& names) {
 }  // namespace
 
 bool KeyNameCache::NoCaseLess::operator()(std::wstring_view a, std::wstring_view b) const {
-  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
-                              TRUE) == CSTR_LESS_THAN;
+  // ASCII letters compare upper-cased right here; from the first other
+  // character on, the system compares the rest (the same text before it
+  // leaves the order to the rest).
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] >= 0x80 || b[i] >= 0x80) {
+      return CompareStringOrdinal(a.data() + i, static_cast<int>(a.size() - i), b.data() + i,
+                                  static_cast<int>(b.size() - i), TRUE) == CSTR_LESS_THAN;
+    }
+    const auto upper = [](wchar_t c) { return c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c; };
+    if (upper(a[i]) != upper(b[i])) return upper(a[i]) < upper(b[i]);
+  }
+  return a.size() < b.size();
 }
 
 const KeyNameCache::Names& KeyNameCache::NamesOf(HKEY root, std::wstring_view path) {
@@ -67,11 +77,10 @@ const KeyNameCache::Names& KeyNameCache::NamesOf(HKEY root, std::wstring_view pa
 // false when the listing fails before the end.
 bool KeyNameCache::CollectValues(HKEY key, ValueMap& values) {
   std::vector<wchar_t> name(kNameBuffer);
-  std::wstring data;
+  std::vector<wchar_t> data(kKeptValue + 1);
   for (DWORD i = 0;; ++i) {
     DWORD nameLength = kNameBuffer;
     DWORD type = 0;
-    data.assign(kKeptValue + 1, L'\0');
     auto bytes = static_cast<DWORD>(data.size() * sizeof(wchar_t));
     LSTATUS status = RegEnumValueW(key, i, name.data(), &nameLength, nullptr, &type,
                                    reinterpret_cast<BYTE*>(data.data()), &bytes);
@@ -80,32 +89,37 @@ bool KeyNameCache::CollectValues(HKEY key, ValueMap& values) {
       status = RegEnumValueW(key, i, name.data(), &nameLength, nullptr, nullptr, nullptr, nullptr);
       if (status == ERROR_SUCCESS) values.emplace(std::wstring(name.data(), nameLength), std::nullopt);
     } else if (status == ERROR_SUCCESS) {
-      data.resize(bytes / sizeof(wchar_t));
-      values.emplace(std::wstring(name.data(), nameLength), TextOf(type, std::move(data)));
+      // The registry lists a key's values in the order of their names, mostly:
+      // each then goes to the end of the map without a search.
+      values.emplace_hint(values.end(), std::wstring(name.data(), nameLength),
+                          TextOf(type, std::wstring_view(data.data(), bytes / sizeof(wchar_t))));
     }
     if (status == ERROR_NO_MORE_ITEMS) return true;
     if (status != ERROR_SUCCESS) return false;
   }
 }
 
-bool KeyNameCache::MayExist(HKEY root, std::wstring_view section, std::wstring_view ident) {
+const KeyNameCache::Names* KeyNameCache::SectionNames(HKEY root, std::wstring_view section) {
   std::size_t start = 0;
   while (start < section.size()) {  // each level must be a listed subkey of the one above
     const std::size_t cut = std::min(section.find(L'\\', start), section.size());
     const Names& parent = NamesOf(root, section.substr(0, start == 0 ? 0 : start - 1));
-    if (parent.complete && !parent.subkeys.contains(section.substr(start, cut - start))) return false;
+    if (parent.complete && !parent.subkeys.contains(section.substr(start, cut - start))) return nullptr;
     start = cut + 1;
   }
-  const Names& names = NamesOf(root, section);
-  return !names.complete || names.values.contains(ident);
+  return &NamesOf(root, section);
 }
 
-const StoredValue* KeyNameCache::Value(std::wstring_view section, std::wstring_view ident) const {
-  const auto key = keys_.find(section);
-  if (key == keys_.end()) return nullptr;
-  const auto value = key->second.values.find(ident);
-  if (value == key->second.values.end() || !value->second) return nullptr;
-  return &*value->second;
+KeyNameCache::Found KeyNameCache::Find(HKEY root, std::wstring_view section, std::wstring_view ident) {
+  // Map nodes stay where they are until Clear, which forgets the last section too.
+  if (!last_ || last_->section != section)
+    last_ = LastSection{std::wstring(section), SectionNames(root, section)};
+  const Names* names = last_->names;
+  if (!names) return {false, nullptr};
+  if (!names->complete) return {};
+  const auto value = names->values.find(ident);
+  if (value == names->values.end()) return {false, nullptr};
+  return {true, value->second ? &*value->second : nullptr};
 }
 
 }  // namespace tessaro

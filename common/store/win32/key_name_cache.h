@@ -22,14 +22,20 @@ namespace tessaro {
 
 class KeyNameCache {
  public:
-  // False when the cached names show that the section (relative to root) or
-  // the value in it does not exist; true when it exists or cannot be told.
-  bool MayExist(HKEY root, std::wstring_view section, std::wstring_view ident);
-  // The value as the listing read it; null when it was not kept (call
-  // MayExist first: only listed keys are looked at).
-  const StoredValue* Value(std::wstring_view section, std::wstring_view ident) const;
+  // What the listings tell of a value.
+  struct Found {
+    // False when the section (relative to root) or the value in it does not
+    // exist; true when it exists or cannot be told.
+    bool mayExist = true;
+    // The value as the listing read it; null when it was not kept.
+    const StoredValue* kept = nullptr;
+  };
+  Found Find(HKEY root, std::wstring_view section, std::wstring_view ident);
   // Forgets everything; called whenever the tree changes or the root closes.
-  void Clear() { keys_.clear(); }
+  void Clear() {
+    keys_.clear();
+    last_.reset();
+  }
 
  private:
   // Registry names compare without regard to case.
@@ -47,9 +53,18 @@ class KeyNameCache {
   };
 
   const Names& NamesOf(HKEY root, std::wstring_view path);
+  // The names of section, null when the listings rule the section out.
+  const Names* SectionNames(HKEY root, std::wstring_view section);
   static bool CollectValues(HKEY key, ValueMap& values);
 
   std::map<std::wstring, Names, NoCaseLess> keys_;  // by path relative to root
+  // The section looked up last and what was found: a list's values are read
+  // one section after the other, so most lookups need only the value's name.
+  struct LastSection {
+    std::wstring section;
+    const Names* names;
+  };
+  std::optional<LastSection> last_;
 };
 
 }  // namespace tessaro

@@ -4,8 +4,15 @@
 // REG_EXPAND_SZ value is read as text too, as stored (not expanded); any other
 // type is not text. From OpenRoot to CloseRoot it holds the settings lock
 // (settings_lock.h), so that the two programs' loads and saves never interleave.
+// The key of the section written last stays open until another section is
+// written, a section is erased or the root closes: a save writes a section's
+// values one after the other, and opening the key for each would cost a
+// registry round trip per value.
 
 #include <windows.h>
+
+#include <string>
+#include <string_view>
 
 #include "common/store/key_tree.h"
 #include "common/store/win32/key_handle.h"
@@ -26,10 +33,22 @@ class RegistryKeyTree : public KeyTree {
   bool EraseSection(std::string_view section) override;
 
  private:
+  // The key values go into for section (the root itself for the empty one);
+  // null when it cannot be created.
+  HKEY WriteKey(std::string_view section);
+  void ForgetWriteKey();
+
   HKEY base_;
   SettingsLock lock_;
   KeyHandle root_;
   KeyNameCache names_;
+  std::string writeSection_;
+  KeyHandle writeKey_;
+  // A value's section, name and text in UTF-16, their storage kept from one
+  // read or write to the next.
+  std::wstring sectionW_;
+  std::wstring identW_;
+  std::wstring textW_;
 };
 
 }  // namespace tessaro

@@ -1,9 +1,11 @@
 #pragma once
-// Reads one text value of an open registry key.
+// Text values of the registry: one read from an open key, and the UTF-16
+// a written one takes.
 
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/store/key_tree.h"
 
@@ -14,6 +16,10 @@ namespace tessaro {
 StoredValue QueryText(HKEY key, const std::wstring& name);
 
 // A value's type and data as read, as a StoredValue by the same rules.
-StoredValue TextOf(DWORD type, std::wstring data);
+StoredValue TextOf(DWORD type, std::wstring_view data);
+
+// Replaces wide with utf8 in UTF-16, as ToWide does, reusing wide's storage:
+// a save converts two texts for every value it writes.
+void WidenInto(std::string_view utf8, std::wstring& wide);
 
 }  // namespace tessaro

@@ -59,7 +59,8 @@ void GdiCanvas::Draw(int x, int y, const Bitmap& bitmap) {
   WithDc(
       [&](HDC dc) {
         const BitmapDc sourceDc(dc, source->handle());
-        BitBlt(dc, x, y, source->Width(), source->Height(), sourceDc.get(), 0, 0, SRCCOPY);
+        const POINT from = source->origin();
+        BitBlt(dc, x, y, source->Width(), source->Height(), sourceDc.get(), from.x, from.y, SRCCOPY);
       },
       true);
 }
@@ -70,10 +71,11 @@ void GdiCanvas::StretchDraw(const Rect& rect, const Bitmap& bitmap) {
   WithDc(
       [&](HDC dc) {
         const BitmapDc sourceDc(dc, source->handle());
+        const POINT from = source->origin();
         const int previousMode = SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, rect.left, rect.top, rect.width(), rect.height(), sourceDc.get(), 0, 0,
-                   source->Width(), source->Height(), SRCCOPY);
+        StretchBlt(dc, rect.left, rect.top, rect.width(), rect.height(), sourceDc.get(), from.x,
+                   from.y, source->Width(), source->Height(), SRCCOPY);
         SetStretchBltMode(dc, previousMode);
       },
       true);

@@ -100,8 +100,9 @@ class MenuSession : public MenuMessageHandler {
     if (!bitmap || bitmap->Empty()) return;
     const BitmapDc source(draw.hDC, bitmap->handle());
     const int top = draw.rcItem.top + (draw.rcItem.bottom - draw.rcItem.top - bitmap->Height()) / 2;
-    TransparentBlt(draw.hDC, draw.rcItem.left, top, bitmap->Width(), bitmap->Height(), source.get(), 0, 0,
-                   bitmap->Width(), bitmap->Height(), RGB(255, 255, 255));
+    const POINT from = bitmap->origin();
+    TransparentBlt(draw.hDC, draw.rcItem.left, top, bitmap->Width(), bitmap->Height(), source.get(), from.x,
+                   from.y, bitmap->Width(), bitmap->Height(), RGB(255, 255, 255));
   }
 
   CommandGuard& guard_;

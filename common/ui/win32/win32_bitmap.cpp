@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/ui/picture_resample.h"
+#include "common/ui/win32/dib_page.h"
 #include "common/ui/win32/dib_section.h"
 #include "common/ui/win32/picture_file.h"
 
@@ -13,6 +14,7 @@ namespace tessaro {
 Win32Bitmap::Win32Bitmap(FontCache& fonts) : canvas_(*this, fonts) {}
 
 void Win32Bitmap::Create(int width, int height) {
+  pooled_.reset();
   bitmap_.reset();
   bits_ = nullptr;
   width_ = 0;
@@ -28,6 +30,57 @@ void Win32Bitmap::Create(int width, int height) {
   bits_ = bits;
   width_ = width;
   height_ = height;
+}
+
+HBITMAP Win32Bitmap::handle() const {
+  return pooled_ ? static_cast<DibPage&>(pooled_->page()).handle() : bitmap_.get();
+}
+
+POINT Win32Bitmap::origin() const { return {0, pooled_ ? pooled_->top() : 0}; }
+
+const std::uint32_t* Win32Bitmap::Pixels() const {
+  return pooled_ ? pooled_->pixels() : static_cast<const std::uint32_t*>(bits_);
+}
+
+void Win32Bitmap::Unpool() {
+  if (!pooled_) return;
+  const std::shared_ptr<const PooledPicture> shared = std::move(pooled_);
+  Create(shared->width(), shared->height());
+  if (!Empty()) std::memcpy(bits_, shared->pixels(), static_cast<std::size_t>(width_) * height_ * sizeof(std::uint32_t));
+}
+
+void Win32Bitmap::Pool() {
+  if (pooled_ || Empty() || width_ > kPooledSide || height_ > kPooledSide) return;
+  GdiFlush();
+  std::shared_ptr<const PooledPicture> shared =
+      SharedPicturePool().Add(static_cast<const std::uint32_t*>(bits_), width_, height_);
+  if (!shared) return;
+  bitmap_.reset();
+  bits_ = nullptr;
+  pooled_ = std::move(shared);
+}
+
+void Win32Bitmap::Share(const Bitmap& source) {
+  const auto* native = dynamic_cast<const Win32Bitmap*>(&source);
+  if (native == this) return;
+  if (!native) {
+    Bitmap::Share(source);
+    return;
+  }
+  if (native->pooled_) {
+    bitmap_.reset();
+    bits_ = nullptr;
+    pooled_ = native->pooled_;
+    width_ = native->width_;
+    height_ = native->height_;
+  } else {
+    Create(native->width_, native->height_);
+    if (!Empty()) {
+      GdiFlush();
+      std::memcpy(bits_, native->bits_, static_cast<std::size_t>(width_) * height_ * sizeof(std::uint32_t));
+    }
+  }
+  Changed();
 }
 
 void Win32Bitmap::SetSize(int width, int height) {
@@ -61,7 +114,7 @@ void Win32Bitmap::Assign(HBITMAP source) {
 void Win32Bitmap::Resample(int width, int height) {
   if (Empty() || (width == width_ && height == height_)) return;
   GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits_);
+  const std::uint32_t* pixels = Pixels();
   const std::vector<std::uint32_t> source(pixels, pixels + static_cast<std::size_t>(width_) * height_);
   const COLORREF clear = TransparentColor();
   const std::uint32_t transparent = GetRValue(clear) << 16 | GetGValue(clear) << 8 | GetBValue(clear);
@@ -76,15 +129,20 @@ void Win32Bitmap::Resample(int width, int height) {
 COLORREF Win32Bitmap::TransparentColor() const {
   if (Empty()) return RGB(255, 255, 255);
   GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits_);
+  const std::uint32_t* pixels = Pixels();
   const std::uint32_t pixel =
       pixels[static_cast<std::size_t>(height_ - 1) * static_cast<std::size_t>(width_)];
   return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, bool changes) {
+  // Drawing gives a pooled picture pixels of its own; reading and measuring
+  // look at its slot through a shifted origin.
+  if (changes) owner_.Unpool();
   {
-    const BitmapDc dc(nullptr, owner_.bitmap_.get());
+    const BitmapDc dc(nullptr, owner_.handle());
+    const POINT at = owner_.origin();
+    if (at.x != 0 || at.y != 0) SetViewportOrgEx(dc.get(), at.x, at.y, nullptr);
     draw(dc.get());
   }
   GdiFlush();

@@ -1,11 +1,16 @@
 #pragma once
-// A bitmap as a 32-bit top-down DIB section. Its canvas draws through a
+// A bitmap as a 32-bit top-down DIB section of its own, or as a slot of a
+// shared page of small pictures once pooled. Its canvas draws through a
 // memory device context made for each operation, so a thousand glyphs hold
 // no device context between drawings.
 
 #include <windows.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "common/ui/bitmap.h"
+#include "common/ui/picture_pool.h"
 #include "common/ui/win32/font_cache.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/gdi_handles.h"
@@ -21,6 +26,8 @@ class Win32Bitmap : public Bitmap {
   void SetSize(int width, int height) override;
   bool LoadFromFile(const std::string& path) override;
   Canvas& canvas() override { return canvas_; }
+  void Share(const Bitmap& source) override;
+  void Pool() override;
 
   // Takes a bitmap of any format (a loaded resource) by copying it.
   void Assign(HBITMAP source);
@@ -28,7 +35,11 @@ class Win32Bitmap : public Bitmap {
   // transparent colour exact (common/ui/picture_resample.h).
   void Resample(int width, int height);
 
-  HBITMAP handle() const { return bitmap_.get(); }
+  // The bitmap holding the pixels and where in it they start: draw from
+  // origin(), never from (0, 0). A pooled picture's bitmap is its page.
+  HBITMAP handle() const;
+  POINT origin() const;
+  bool pooled() const { return pooled_ != nullptr; }
   // The colour of the bottom-left pixel, or white when empty.
   COLORREF TransparentColor() const;
 
@@ -46,9 +57,13 @@ class Win32Bitmap : public Bitmap {
 
   // A new white DIB section; no change notification.
   void Create(int width, int height);
+  // Gives a pooled picture its own DIB section with the same pixels.
+  void Unpool();
+  const std::uint32_t* Pixels() const;
 
   BitmapHandle bitmap_;
   void* bits_ = nullptr;
+  std::shared_ptr<const PooledPicture> pooled_;
   int width_ = 0;
   int height_ = 0;
   BitmapCanvas canvas_;

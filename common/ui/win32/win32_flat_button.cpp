@@ -232,8 +232,9 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
   }
   if (glyphWidth > 0) {
     const BitmapDc source(dc, glyph->handle());
-    TransparentBlt(dc, glyphAt.x + offset, glyphAt.y + offset, glyphWidth, glyphHeight, source.get(), 0, 0,
-                   glyphWidth, glyphHeight, glyph->TransparentColor());
+    const POINT from = glyph->origin();
+    TransparentBlt(dc, glyphAt.x + offset, glyphAt.y + offset, glyphWidth, glyphHeight, source.get(), from.x,
+                   from.y, glyphWidth, glyphHeight, glyph->TransparentColor());
   }
   if (!caption.empty()) {
     SetBkMode(dc, TRANSPARENT);

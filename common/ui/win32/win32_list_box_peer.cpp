@@ -1,6 +1,5 @@
 #include "common/ui/win32/win32_list_box_peer.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "common/base/win32/wide.h"
@@ -32,6 +31,8 @@ Win32ListBoxPeer::Win32ListBoxPeer(ListBox& list, HWND parent, FontCache& fonts)
       LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | WS_GROUP,
       WS_EX_CLIENTEDGE, parent);
   tip_ = std::make_unique<WindowTip>(hwnd());
+  listProc_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
+  ShowAllRows();
   UpdateLook();
   tip_->Update(list.show_hint(), list.hint());
 }
@@ -44,37 +45,73 @@ void Win32ListBoxPeer::Changed(ControlChange change) {
   Win32ChildPeer::Changed(change);
 }
 
-// Only the rows from the first changed one on are replaced, so adding rows
-// one at a time costs one row each.
 void Win32ListBoxPeer::UpdateLook() {
+  SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(list_.item_index()), 0);
+  SendMessageW(hwnd(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
+}
+
+// Each change touches only its rows, so adding rows one at a time costs one
+// row each however long the list grows. The window moves its own choice
+// along with inserted and deleted rows; a replaced row is taken out and put
+// back, so a chosen one is chosen again.
+void Win32ListBoxPeer::RowsChanged(const RowsChange& change) {
+  const HWND box = hwnd();
+  const int rows = static_cast<int>(list_.items().size());
+  switch (change.kind) {
+    case RowsChange::Kind::Reset:
+      ShowAllRows();
+      break;
+    case RowsChange::Kind::Appended:
+      if (rows - change.index > 1) {
+        CallWindowProcW(listProc_, box, WM_SETREDRAW, FALSE, 0);
+        for (int row = change.index; row < rows; ++row) InsertRow(row);
+        CallWindowProcW(listProc_, box, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(box, nullptr, TRUE);
+      } else {
+        for (int row = change.index; row < rows; ++row) InsertRow(row);
+      }
+      break;
+    case RowsChange::Kind::Replaced:
+      SendMessageW(box, LB_DELETESTRING, static_cast<WPARAM>(change.index), 0);
+      InsertRow(change.index);
+      if (change.index == list_.item_index()) SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(change.index), 0);
+      break;
+    case RowsChange::Kind::Removed:
+      SendMessageW(box, LB_DELETESTRING, static_cast<WPARAM>(change.index), 0);
+      break;
+  }
+}
+
+// Rows go straight to the list box's own window procedure: the subclasses
+// have nothing to do with them, and under Wine they cost several times the
+// insert itself.
+void Win32ListBoxPeer::InsertRow(int index) {
+  CallWindowProcW(listProc_, hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(index),
+                  reinterpret_cast<LPARAM>(ToWide(list_.items()[static_cast<std::size_t>(index)]).c_str()));
+}
+
+// All rows at once, drawn once at the end.
+void Win32ListBoxPeer::ShowAllRows() {
   const HWND box = hwnd();
   const std::vector<std::string>& items = list_.items();
-  if (items != shownItems_) {
-    const auto same = std::mismatch(items.begin(), items.end(), shownItems_.begin(), shownItems_.end());
-    const auto kept = static_cast<std::size_t>(same.first - items.begin());
-    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    if (kept == 0) {
-      SendMessageW(box, LB_RESETCONTENT, 0, 0);
-    } else {
-      for (std::size_t row = shownItems_.size(); row > kept; --row) {
-        SendMessageW(box, LB_DELETESTRING, row - 1, 0);
-      }
-    }
-    for (std::size_t row = kept; row < items.size(); ++row) {
-      SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(items[row]).c_str()));
-    }
-    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(box, nullptr, TRUE);
-    shownItems_ = items;
-  }
-  SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(list_.item_index()), 0);
-  SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
+  SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(box, LB_RESETCONTENT, 0, 0);
+  SendMessageW(box, LB_INITSTORAGE, items.size(), 0);
+  for (int row = 0; row < static_cast<int>(items.size()); ++row) InsertRow(row);
+  SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(box, nullptr, TRUE);
 }
 
 // The average character width of the system font, which SetTabStops hands
 // the box: measured as the system measures it (GetDialogBaseUnits can differ
-// from the stock font once the DPI is not 96, as under Wine).
+// from the stock font once the DPI is not 96, as under Wine). Measured once:
+// rows are measured with it one by one.
 int Win32ListBoxPeer::DialogBaseUnitX() {
+  if (baseUnitX_ == 0) baseUnitX_ = MeasureDialogBaseUnitX();
+  return baseUnitX_;
+}
+
+int Win32ListBoxPeer::MeasureDialogBaseUnitX() {
   const WindowDc screen(nullptr);
   const SelectedObject font(screen.get(), GetStockObject(SYSTEM_FONT));
   SIZE size{};

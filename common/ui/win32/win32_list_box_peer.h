@@ -20,9 +20,14 @@ class Win32ListBoxPeer : public Win32ChildPeer, public ListBoxPeer {
   void Changed(ControlChange change) override;
   int DialogBaseUnitX() override;
   void SetTabStops(const std::vector<int>& stops) override;
+  void RowsChanged(const RowsChange& change) override;
 
  private:
+  // The choice and the scroll width; the rows come through RowsChanged.
   void UpdateLook() override;
+  static int MeasureDialogBaseUnitX();
+  void InsertRow(int index);
+  void ShowAllRows();
   void ReportGeometry();
   // A press on a row of a drag source: the row is chosen, and moving the
   // mouse beyond the system's drag distance starts a drag.
@@ -36,9 +41,10 @@ class Win32ListBoxPeer : public Win32ChildPeer, public ListBoxPeer {
   bool OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   ListBox& list_;
-  std::vector<std::string> shownItems_;
   // Goes before the window (which the base class holds).
   std::unique_ptr<WindowTip> tip_;
+  int baseUnitX_ = 0;  // measured on first use
+  WNDPROC listProc_ = nullptr;  // the list box class's own procedure
 };
 
 }  // namespace tessaro

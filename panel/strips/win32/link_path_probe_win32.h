@@ -8,6 +8,7 @@ namespace tessaro {
 class Win32LinkPathProbe : public LinkPathProbe {
  public:
   bool IsFolder(const std::string& path) override;
+  LinkTargetStamp Stamp(const std::string& path) override;
 };
 
 }  // namespace tessaro
