@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <shlwapi.h>
 
-#include <filesystem>
-
 #include "common/base/win32/wide.h"
 
 namespace tessaro {
@@ -13,11 +11,11 @@ namespace {
 // Where the association of the file's kind takes its icon from ("%1" for
 // files that carry their own); empty when it names none.
 std::string AssociatedIconLocation(const std::wstring& path) {
-  const std::wstring extension = std::filesystem::path(path).extension().wstring();
-  if (extension.empty()) return {};
+  const wchar_t* extension = PathFindExtensionW(path.c_str());
+  if (*extension == L'\0') return {};
   wchar_t location[MAX_PATH * 2] = {};
   DWORD length = MAX_PATH * 2;
-  if (AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_DEFAULTICON, extension.c_str(), nullptr, location, &length) !=
+  if (AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_DEFAULTICON, extension, nullptr, location, &length) !=
       S_OK) {
     return {};
   }
