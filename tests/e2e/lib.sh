@@ -66,10 +66,15 @@ reg_text() {
 
 reset_store() { reg_cmd delete "$TS_KEY" /f >/dev/null 2>&1 || true; }
 
-# Stores a text value: set_value '\Section' Name Text
+# Stores a text value: set_value '\Section' Name Text. Wine's reg.exe now and
+# then exits at its own start without a word, so a failed write is tried again.
 set_value() {
-  local out
-  out=$(reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f) || fail "could not store $1 $2: $out"
+  local out try
+  for try in 1 2 3; do
+    out=$(reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f) && return 0
+    sleep 1
+  done
+  fail "could not store $1 $2: $out"
 }
 
 # A fresh store for a panel that stays open (no slide on mouse moves, no
