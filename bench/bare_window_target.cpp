@@ -4,37 +4,10 @@
 
 #include <windows.h>
 
-namespace {
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      RECT client;
-      GetClientRect(window, &client);
-      FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
-  }
-}
-
-}  // namespace
+#include "bench/floor_window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  windowClass.lpszClassName = L"BareBenchWindow";
-  RegisterClassExW(&windowClass);
+  bench::RegisterFloorClass(instance, L"BareBenchWindow");
   const int top = GetSystemMetrics(SM_CYSCREEN) - 20 - 38;
   HWND window = CreateWindowExW(WS_EX_TOPMOST, L"BareBenchWindow", L"Bare", WS_POPUP | WS_VISIBLE, 0, top, 10,
                                 38, nullptr, nullptr, instance, nullptr);

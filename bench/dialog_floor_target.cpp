@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/floor_window.h"
+
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"DialogFloorWindow";
@@ -83,35 +85,6 @@ bool IsStandard(const std::wstring& cls) {
   return false;
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      RECT client;
-      GetClientRect(window, &client);
-      FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_DESTROY:
-      if (!GetParent(window)) PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
-  }
-}
-
-void Register(HINSTANCE instance, const wchar_t* name) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  windowClass.lpszClassName = name;
-  RegisterClassExW(&windowClass);
-}
-
 // Whether the window the line describes shows: it and every parent visible.
 bool Shows(const std::vector<Line>& lines, int index) {
   for (int i = index; i >= 0; i = lines[i].parent) {
@@ -137,8 +110,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const std::vector<Line> lines = ReadTree(args[2]);
   if (lines.empty() || lines[0].parent != -1) return 1;
 
-  Register(instance, kWindowClass);
-  Register(instance, kPlainClass);
+  bench::RegisterFloorClass(instance, kWindowClass);
+  bench::RegisterFloorClass(instance, kPlainClass);
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);

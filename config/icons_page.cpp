@@ -159,9 +159,12 @@ void IconsPage::ShowGroupLinks(int index) {
   UpdateHorizontalExtent(*LBItems, measure_->canvas());
 }
 
-void IconsPage::AddLinkRow(const TGroup& group) {
+void IconsPage::AddLinkRow(const TGroup& group, RowShown shown) {
   const std::string row = RowText(group.Names.back(), group.Paths.back());
-  LBItems->AddItem(row);
+  if (shown == RowShown::Now)
+    LBItems->AddItem(row);
+  else
+    LBItems->AddItemUnshown(row);
   WidenHorizontalExtent(*LBItems, measure_->canvas(), row);
 }
 
@@ -238,7 +241,7 @@ void IconsPage::SBAddItemClick() {
     const std::size_t slash = path.find_last_of("\\/");
     full = !group->AddItem(slash == std::string::npos ? path : path.substr(slash + 1), path);
     if (full) break;
-    AddLinkRow(*group);
+    AddLinkRow(*group, RowShown::Now);
   }
   LBItems->SetFocus();
   env_.state.needRefresh = true;
@@ -345,9 +348,7 @@ void IconsPage::FindInDir1FoundFile(TFindInDir& finder) {
     TellListFull(env_);
     return;
   }
-  const std::string row = RowText(group->Names.back(), group->Paths.back());
-  LBItems->AddItemUnshown(row);
-  WidenHorizontalExtent(*LBItems, measure_->canvas(), row);
+  AddLinkRow(*group, RowShown::Later);
   ++scanAdded_;
   env_.state.needRefresh = true;
   ShowScanProgress(false);

@@ -87,8 +87,10 @@ class IconsPage {
   void ShowScanProgress(bool now);
   // The group chosen in LBGroups; null when none is.
   TGroup* SelectedGroup() { return groups.At(LBGroups->item_index()); }
+  // Whether a new row reaches the window at once, or with the scan's next batch.
+  enum class RowShown { Now, Later };
   // A row of LBItems for the group's last link, with the scroll width grown to fit it.
-  void AddLinkRow(const TGroup& group);
+  void AddLinkRow(const TGroup& group, RowShown shown);
 
   EditorEnv env_;
   // Files the running scan added, and those it left out for their length.

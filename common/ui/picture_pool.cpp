@@ -14,7 +14,6 @@ struct PoolPage {
   int width = 0;
   int height = 0;            // of one slot
   std::vector<int> free;     // slots not in use, the lowest last
-  int used = 0;
 };
 
 struct PicturePool::State {
@@ -86,7 +85,6 @@ std::shared_ptr<const PooledPicture> PicturePool::Add(const std::uint32_t* pixel
   }
   const int slot = page->free.back();
   page->free.pop_back();
-  ++page->used;
   auto picture = std::make_shared<PooledPicture>(state_, page, slot, width, height, hash);
   std::memcpy(page->memory->pixels() + count * static_cast<std::size_t>(slot), pixels,
               count * sizeof(std::uint32_t));
@@ -112,7 +110,7 @@ PooledPicture::~PooledPicture() {
   page_->free.push_back(slot_);
   // The lowest free slot is taken next, so pictures stay packed.
   std::sort(page_->free.begin(), page_->free.end(), std::greater<>());
-  if (--page_->used > 0) return;
+  if (page_->free.size() < static_cast<std::size_t>(state_->slotsPerPage)) return;
   std::erase_if(state_->pages, [&](const std::unique_ptr<PoolPage>& page) { return page.get() == page_; });
 }
 

@@ -44,7 +44,7 @@ void TGroupList::CreateAllLinks() {
         if (generation() != chain) return;
       }
     }
-    env_.Pictures.DropUnused();
+    EndPictureRound();
     TellIfLimited();
     return;
   }
@@ -76,9 +76,14 @@ void TGroupList::DelayedCreateTimerTick() {
   if (created) return;
   // All links exist (or the rest cannot be made): stop and lay out once.
   DelayedCreateTimer.reset();
-  env_.Pictures.DropUnused();
+  EndPictureRound();
   LayoutEverything();
   TellIfLimited();
+}
+
+void TGroupList::EndPictureRound() {
+  env_.Pictures.DropUnused();
+  env_.paths.ForgetAssociations();
 }
 
 void TGroupList::TellIfLimited() {

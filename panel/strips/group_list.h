@@ -78,6 +78,9 @@ class TGroupList : public TFlatButList {
   void PlaceGroup(TFlatBut& node, const TFlatBut* prev);
   void DelayedCreateTimerTick();
   void LayoutEverything();
+  // The links are all made: pictures no link took are dropped, and the next
+  // round looks the associations up anew.
+  void EndPictureRound();
   // Once every button that could be made exists.
   void TellIfLimited();
 

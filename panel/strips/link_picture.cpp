@@ -20,8 +20,8 @@ void DrawFileIcon(Bitmap& glyph, const std::string& path, StripEnv& env) {
 
 void DrawLinkPicture(Bitmap& glyph, const std::string& path, StripEnv& env) {
   const int size = env.metrics.sbIconSize;
-  const bool folder = env.paths.IsFolder(path);
-  const LinkPictureKey key{path, size, folder ? LinkTargetStamp{} : env.paths.Stamp(path)};
+  const LinkPictureKey key{path, size, env.paths.Stamp(path)};
+  const bool folder = key.stamp.folder;
   if (!folder) {
     if (const Bitmap* kept = env.Pictures.Find(key)) {
       glyph.Share(*kept);

@@ -51,6 +51,7 @@ class StripsFileSystem : public LinkPathProbe {
  public:
   bool IsFolder(const std::string& path) override { return folders.count(path) > 0; }
   LinkTargetStamp Stamp(const std::string& path) override {
+    if (folders.count(path) > 0) return {.writeTime = 0, .iconLocation = {}, .folder = true};
     const auto found = stamps.find(path);
     return found == stamps.end() ? LinkTargetStamp{} : found->second;
   }

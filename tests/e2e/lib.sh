@@ -22,7 +22,11 @@ e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$E2E_TMP"
-  [ -n "${E2E_OWN_HARNESS:-}" ] && wine_stop
+  # A prefix of its own is a 1.4 GB copy: it goes with the test.
+  if [ -n "${E2E_OWN_HARNESS:-}" ]; then
+    wine_stop
+    rm -rf "$WINEPREFIX"
+  fi
   return 0
 }
 if [ -z "${WINEPREFIX:-}" ]; then

@@ -17,16 +17,6 @@ int ClampedLength(std::size_t size) {
   return size > INT_MAX ? INT_MAX : static_cast<int>(size);
 }
 
-std::wstring AnsiToWide(std::string_view ansi) {
-  if (ansi.empty()) return {};
-  const int size = ClampedLength(ansi.size());
-  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), length);
-  return wide;
-}
-
 std::string WideToAnsi(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int size = ClampedLength(wide.size());
@@ -63,6 +53,16 @@ std::size_t CountUnheld(std::wstring_view wide) {
 }
 
 }  // namespace
+
+std::wstring AnsiToWide(std::string_view ansi) {
+  if (ansi.empty()) return {};
+  const int size = ClampedLength(ansi.size());
+  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), length);
+  return wide;
+}
 
 std::string Win32AnsiCodec::ToUtf8(std::string_view ansi) const {
   return FromWide(AnsiToWide(ansi));

@@ -1,9 +1,15 @@
 #pragma once
 // The ANSI codec of the running system: its active code page (CP_ACP).
 
+#include <string>
+#include <string_view>
+
 #include "common/base/ansi_codec.h"
 
 namespace tessaro {
+
+// ANSI text in UTF-16; empty when the code page cannot read it.
+std::wstring AnsiToWide(std::string_view ansi);
 
 class Win32AnsiCodec : public AnsiCodec {
  public:

@@ -28,8 +28,8 @@ void RegistryKeyTree::CloseRoot() {
 
 StoredValue RegistryKeyTree::ReadValue(std::string_view section, std::string_view ident) {
   if (!root_) return {};
-  WidenInto(section, sectionW_);
-  WidenInto(ident, identW_);
+  ToWideInto(section, sectionW_);
+  ToWideInto(ident, identW_);
   const KeyNameCache::Found found = names_.Find(root_.get(), sectionW_, identW_);
   if (!found.mayExist) return {};
   if (found.kept) return *found.kept;
@@ -47,8 +47,8 @@ WriteResult RegistryKeyTree::WriteValue(std::string_view section, std::string_vi
   names_.Clear();
   const HKEY key = WriteKey(section);
   if (!key) return WriteResult::kCannotCreateSection;
-  WidenInto(text, textW_);
-  WidenInto(ident, identW_);
+  ToWideInto(text, textW_);
+  ToWideInto(ident, identW_);
   const auto bytes = static_cast<DWORD>((textW_.size() + 1) * sizeof(wchar_t));
   const LSTATUS status =
       RegSetValueExW(key, identW_.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(textW_.c_str()), bytes);

@@ -18,8 +18,4 @@ StoredValue QueryText(HKEY key, const std::wstring& name);
 // A value's type and data as read, as a StoredValue by the same rules.
 StoredValue TextOf(DWORD type, std::wstring_view data);
 
-// Replaces wide with utf8 in UTF-16, as ToWide does, reusing wide's storage:
-// a save converts two texts for every value it writes.
-void WidenInto(std::string_view utf8, std::wstring& wide);
-
 }  // namespace tessaro

@@ -45,8 +45,14 @@ const std::uint32_t* Win32Bitmap::Pixels() const {
 void Win32Bitmap::Unpool() {
   if (!pooled_) return;
   const std::shared_ptr<const PooledPicture> shared = std::move(pooled_);
-  Create(shared->width(), shared->height());
-  if (!Empty()) std::memcpy(bits_, shared->pixels(), static_cast<std::size_t>(width_) * height_ * sizeof(std::uint32_t));
+  CreateCopy(shared->pixels(), shared->width(), shared->height());
+}
+
+void Win32Bitmap::CreateCopy(const std::uint32_t* pixels, int width, int height) {
+  Create(width, height);
+  if (Empty()) return;
+  GdiFlush();
+  std::memcpy(bits_, pixels, static_cast<std::size_t>(width_) * height_ * sizeof(std::uint32_t));
 }
 
 void Win32Bitmap::Pool() {
@@ -74,11 +80,7 @@ void Win32Bitmap::Share(const Bitmap& source) {
     width_ = native->width_;
     height_ = native->height_;
   } else {
-    Create(native->width_, native->height_);
-    if (!Empty()) {
-      GdiFlush();
-      std::memcpy(bits_, native->bits_, static_cast<std::size_t>(width_) * height_ * sizeof(std::uint32_t));
-    }
+    CreateCopy(static_cast<const std::uint32_t*>(native->bits_), native->width_, native->height_);
   }
   Changed();
 }
@@ -138,6 +140,13 @@ COLORREF Win32Bitmap::TransparentColor() const {
 void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, bool changes) {
   // Drawing gives a pooled picture pixels of its own; reading and measuring
   // look at its slot through a shifted origin.
+  if (!changes && owner_.Empty()) {
+    // Nothing to read or write: a list's rows are measured one after another,
+    // and a device context each would cost more than the measure.
+    if (!measureDc_) measureDc_.reset(CreateCompatibleDC(nullptr));
+    if (measureDc_) draw(measureDc_.get());
+    return;
+  }
   if (changes) owner_.Unpool();
   {
     const BitmapDc dc(nullptr, owner_.handle());

@@ -2,7 +2,8 @@
 // A bitmap as a 32-bit top-down DIB section of its own, or as a slot of a
 // shared page of small pictures once pooled. Its canvas draws through a
 // memory device context made for each operation, so a thousand glyphs hold
-// no device context between drawings.
+// no device context between drawings. An empty bitmap, used only to measure
+// text, keeps one device context for all its measures.
 
 #include <windows.h>
 
@@ -53,10 +54,13 @@ class Win32Bitmap : public Bitmap {
 
    private:
     Win32Bitmap& owner_;
+    MemoryDc measureDc_;  // made on the first measure while the bitmap is empty
   };
 
   // A new white DIB section; no change notification.
   void Create(int width, int height);
+  // A fresh section of the given size holding a copy of these pixels.
+  void CreateCopy(const std::uint32_t* pixels, int width, int height);
   // Gives a pooled picture its own DIB section with the same pixels.
   void Unpool();
   const std::uint32_t* Pixels() const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/win32/ansi_codec.h"
 #include "common/base/win32/wide.h"
 #include "common/store/win32/key_handle.h"
 #include "common/store/win32/registry_text.h"
@@ -80,11 +81,8 @@ ClipboardText TakeAnsiText(std::size_t bufferSize) {
   const char* bytes = static_cast<const char*>(text.data());
   std::size_t length = text.size() / 2 < bufferSize ? text.size() : bufferSize * 2;
   if (const void* end = std::memchr(bytes, '\0', length)) length = static_cast<const char*>(end) - bytes;
-  const int size = static_cast<int>(std::min<std::size_t>(length, INT_MAX));
-  const int units = size > 0 ? MultiByteToWideChar(CP_ACP, 0, bytes, size, nullptr, 0) : 0;
-  std::u16string wide(static_cast<std::size_t>(std::max(units, 0)), u'\0');
-  if (units > 0) MultiByteToWideChar(CP_ACP, 0, bytes, size, reinterpret_cast<wchar_t*>(wide.data()), units);
-  return TakeClipboardText(wide, bufferSize);
+  const std::wstring wide = AnsiToWide({bytes, length});
+  return TakeClipboardText({reinterpret_cast<const char16_t*>(wide.data()), wide.size()}, bufferSize);
 }
 
 std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {

@@ -6,23 +6,20 @@
 #include "common/base/win32/wide.h"
 
 namespace tessaro {
-namespace {
 
-// Where the association of the file's kind takes its icon from ("%1" for
-// files that carry their own); empty when it names none.
-std::string AssociatedIconLocation(const std::wstring& path) {
-  const wchar_t* extension = PathFindExtensionW(path.c_str());
-  if (*extension == L'\0') return {};
-  wchar_t location[MAX_PATH * 2] = {};
+// "%1" for files that carry their own icon; empty when the association names none.
+const std::string& Win32LinkPathProbe::AssociatedIconLocation(const std::wstring& path) {
+  const std::wstring_view extension = PathFindExtensionW(path.c_str());
+  const auto known = iconLocations_.find(extension);
+  if (known != iconLocations_.end()) return known->second;
+  std::string& location = iconLocations_[std::wstring(extension)];
+  if (extension.empty()) return location;
+  wchar_t found[MAX_PATH * 2] = {};
   DWORD length = MAX_PATH * 2;
-  if (AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_DEFAULTICON, extension, nullptr, location, &length) !=
-      S_OK) {
-    return {};
-  }
-  return FromWide(location);
+  if (AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_DEFAULTICON, extension.data(), nullptr, found, &length) == S_OK)
+    location = FromWide(found);
+  return location;
 }
-
-}  // namespace
 
 bool Win32LinkPathProbe::IsFolder(const std::string& path) {
   if (path.empty()) return false;
@@ -35,9 +32,10 @@ LinkTargetStamp Win32LinkPathProbe::Stamp(const std::string& path) {
   const std::wstring wide = ToWide(path);
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) return {};
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {.writeTime = 0, .iconLocation = {}, .folder = true};
   const auto written = static_cast<std::int64_t>(static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 |
                                                  data.ftLastWriteTime.dwLowDateTime);
-  return {written, AssociatedIconLocation(wide)};
+  return {.writeTime = written, .iconLocation = AssociatedIconLocation(wide)};
 }
 
 }  // namespace tessaro
