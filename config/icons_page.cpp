@@ -354,13 +354,15 @@ void IconsPage::FindInDir1FoundFile(TFindInDir& finder) {
   ShowScanProgress(false);
 }
 
+// The rows wait at least kInterval after the last showing ended: showing
+// them redraws the list's scroll bars, which can take longer than the
+// interval itself, and the scan would then do little else.
 void IconsPage::ShowScanProgress(bool now) {
-  constexpr std::chrono::milliseconds kInterval{50};
-  const auto time = std::chrono::steady_clock::now();
-  if (!now && time - scanShown_ < kInterval) return;
-  scanShown_ = time;
+  constexpr std::chrono::milliseconds kInterval{200};
+  if (!now && std::chrono::steady_clock::now() - scanShown_ < kInterval) return;
   LBItems->ShowAddedRows();
   UpdateScanCount();
+  scanShown_ = std::chrono::steady_clock::now();
 }
 
 // The scan's status takes the row of the icon settings, which stay as they are.

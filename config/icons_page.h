@@ -96,7 +96,7 @@ class IconsPage {
   // Files the running scan added, and those it left out for their length.
   int scanAdded_ = 0;
   int scanSkipped_ = 0;
-  std::chrono::steady_clock::time_point scanShown_;
+  std::chrono::steady_clock::time_point scanShown_;  // when the rows were last shown
   // The window is closing: a scan it stopped says nothing more.
   bool closing_ = false;
   // Rows are measured on it for the scroll width.

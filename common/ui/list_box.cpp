@@ -1,6 +1,7 @@
 #include "common/ui/list_box.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace tessaro {
 
@@ -11,7 +12,8 @@ ListBox::~ListBox() {
 
 void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
   listPeer_ = peer.get();
-  firstUnshown_ = -1;  // a new window shows every row
+  firstUnshown_ = -1;  // a new window shows every row, at the width set
+  widthUnshown_ = false;
   AttachPeer(std::move(peer));
   WindowCreated();
 }
@@ -20,6 +22,7 @@ void ListBox::set_items(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
   firstUnshown_ = -1;
+  widthUnshown_ = false;  // the look below carries the width
   ReportRows(RowsChange::Kind::Reset, 0);
   Changed(ControlChange::Look);
 }
@@ -47,6 +50,7 @@ void ListBox::ShowAddedRows() {
   const int first = firstUnshown_;
   firstUnshown_ = -1;
   if (listPeer_) listPeer_->RowsChanged({RowsChange::Kind::Appended, first});
+  if (std::exchange(widthUnshown_, false)) Changed(ControlChange::Look);
 }
 
 void ListBox::ReportRows(RowsChange::Kind kind, int index) {
@@ -76,6 +80,12 @@ void ListBox::set_item_index(int index) {
 void ListBox::set_scroll_width(int width) {
   if (width == scrollWidth_) return;
   scrollWidth_ = width;
+  // Widened for rows not shown yet: the window learns it with them, so a
+  // long run of rows redraws the scroll bar once, not once for each.
+  if (firstUnshown_ >= 0) {
+    widthUnshown_ = true;
+    return;
+  }
   Changed(ControlChange::Look);
 }
 
@@ -89,10 +99,7 @@ int ListBox::RowWidth(Canvas& canvas, const std::string& row) const {
     spacing = stops.front();
     stops.clear();
   }
-  if (spacing <= 0) {
-    const int letters = canvas.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    spacing = 8 * ((letters / 26 + 1) / 2);
-  }
+  if (spacing <= 0) spacing = DefaultTabSpacing(canvas);
   int x = 0;
   std::size_t stop = 0;
   std::size_t start = 0;
@@ -104,6 +111,17 @@ int ListBox::RowWidth(Canvas& canvas, const std::string& row) const {
     x = stop < stops.size() ? stops[stop] : (spacing > 0 ? (end / spacing + 1) * spacing : end);
     start = tab + 1;
   }
+}
+
+// Eight average characters of the canvas's font, kept for that font: rows
+// are measured one after another, all in the box's font.
+int ListBox::DefaultTabSpacing(Canvas& canvas) const {
+  if (tabSpacing_ <= 0 || !(tabSpacingFont_ == canvas.font())) {
+    const int letters = canvas.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    tabSpacing_ = 8 * ((letters / 26 + 1) / 2);
+    tabSpacingFont_ = canvas.font();
+  }
+  return tabSpacing_;
 }
 
 void ListBox::SetRowGeometry(int topIndex, int itemHeight) {

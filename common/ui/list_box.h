@@ -113,15 +113,19 @@ class ListBox : public Control {
 
  private:
   void ReportRows(RowsChange::Kind kind, int index);
-
+  // The spacing of tabs past the last stop, in the canvas's font.
+  int DefaultTabSpacing(Canvas& canvas) const;
 
   ListBoxPeer* listPeer_ = nullptr;
   std::vector<std::string> items_;
   int itemIndex_ = -1;
   int firstUnshown_ = -1;  // the first row the window lacks; -1: none
+  bool widthUnshown_ = false;  // scrollWidth_ changed with rows the window lacks
   int scrollWidth_ = 0;
   int topIndex_ = 0;
   int itemHeight_ = 13;
+  mutable Font tabSpacingFont_;  // the font tabSpacing_ was measured in
+  mutable int tabSpacing_ = 0;   // 0: not measured
   MouseMoveHandler onMouseMove_;
   KeyHandler onKeyUp_;
   bool dragSource_ = false;

@@ -116,7 +116,8 @@ std::vector<std::string> RowsOf(HWND window) {
 
 // Each change reaches the window as the rows it touches: after every kind of
 // change, and after a long mix of them, the window holds exactly the
-// control's rows and shows the control's choice.
+// control's rows and shows the control's choice and scroll width. Rows added
+// unshown, and a width set with them, reach it together.
 TEST_F(ControlsWineTest, ListBoxRowsFollowEveryChange) {
   auto box = ui.Create<ListBox>(*form, [](ListBox& made) { made.SetBounds(10, 10, 240, 120); });
   const HWND window = Win32Ui::WindowOf(*box);
@@ -145,6 +146,17 @@ TEST_F(ControlsWineTest, ListBoxRowsFollowEveryChange) {
         box->AddItem("two");
         box->set_item(0, "nought");
       },
+      [&] {
+        box->AddItemUnshown("five");
+        box->set_scroll_width(400);
+        box->AddItemUnshown("six");
+        box->ShowAddedRows();
+      },
+      [&] {
+        box->AddItemUnshown("seven");
+        box->set_scroll_width(500);
+        box->set_item_index(0);  // shows the waiting rows first
+      },
       [&] { box->set_items({}); },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -152,7 +164,15 @@ TEST_F(ControlsWineTest, ListBoxRowsFollowEveryChange) {
     changes[i]();
     EXPECT_EQ(RowsOf(window), box->items());
     EXPECT_EQ(SendMessageW(window, LB_GETCURSEL, 0, 0), box->item_index());
+    EXPECT_EQ(SendMessageW(window, LB_GETHORIZONTALEXTENT, 0, 0), box->scroll_width());
   }
+  box->AddItemUnshown("waiting");
+  box->set_scroll_width(600);
+  EXPECT_EQ(SendMessageW(window, LB_GETHORIZONTALEXTENT, 0, 0), 500) << "the width waits for its rows";
+  EXPECT_TRUE(RowsOf(window).empty());
+  box->ShowAddedRows();
+  EXPECT_EQ(RowsOf(window), (std::vector<std::string>{"waiting"}));
+  EXPECT_EQ(SendMessageW(window, LB_GETHORIZONTALEXTENT, 0, 0), 600);
   box->set_items({"a", "b"});
   const int row = static_cast<int>(SendMessageW(window, LB_GETITEMHEIGHT, 0, 0));
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, row / 2));

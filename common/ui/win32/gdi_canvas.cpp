@@ -29,10 +29,15 @@ Size GdiCanvas::TextExtent(const std::string& text) {
         const SelectedObject font(dc, gdiFont_->get());
         const std::wstring wide = ToWide(text);
         SIZE size{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        extent = {static_cast<int>(size.cx), static_cast<int>(wide.empty() ? metrics.tmHeight : size.cy)};
+        if (wide.empty()) {
+          // An empty text is one line high all the same.
+          TEXTMETRICW metrics{};
+          GetTextMetricsW(dc, &metrics);
+          size.cy = metrics.tmHeight;
+        } else {
+          GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        }
+        extent = {static_cast<int>(size.cx), static_cast<int>(size.cy)};
       },
       false);
   return extent;
