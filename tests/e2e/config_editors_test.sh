@@ -112,7 +112,7 @@ probe gone "${CONFIG[@]}" 20 || fail "Close left the configuration window"
 panel_text() { probe children "${FORM[@]}" | awk -F'\t' -v text="$1" '$3 == text { print $2; exit }'; }
 on_panel() { [ -n "$(panel_text "$1")" ] && echo yes; }
 expect_soon "on_panel Work" yes "the Work group button on the panel"
-[ -n "$(panel_text Инструменты)" ] || fail "no group button named as stored"
+expect_soon "on_panel Инструменты" yes "the group button named as stored"
 [ -n "$(panel_text Drive)" ] || fail "no Drive folder button on the panel"
 read -r l t r b <<<"$(panel_text Drive)"
 click $(((l + r) / 2)) $(((t + b) / 2))

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 SHOTS=$E2E_ROOT/build/screenshots
 TREE="$WINEPREFIX/drive_c/zz_scan_e2e"
-TOTAL=4000
+TOTAL=20000
 for d in $(seq 1 40); do
   mkdir -p "$TREE/dir$d"
   (cd "$TREE/dir$d" && touch $(seq -f "tool%03g.exe" 1 $((TOTAL / 40))))
@@ -58,7 +58,14 @@ expect_soon "config_control Stop" "" "the Stop button once stopped"
 wait_config_control "Delay on create icons"
 
 click_config Apply
-stored=$(reg_value "$TS_KEY\\Groups\\Group1" NumItems)
+# Apply writes what the scan found (thousands of links) through its journal:
+# the count is read once it is there.
+stored=""
+for i in $(seq 1 300); do
+  stored=$(reg_value "$TS_KEY\\Groups\\Group1" NumItems)
+  [ -n "$stored" ] && [ "$stored" != 0 ] && break
+  sleep 0.1
+done
 [ -n "$stored" ] && [ "$stored" -gt 0 ] && [ "$stored" -lt "$TOTAL" ] ||
   fail "Stop left $stored of $TOTAL links (expected some, not all)"
 last_item=$(reg_value "$TS_KEY\\Groups\\Group1" "Item$stored")
