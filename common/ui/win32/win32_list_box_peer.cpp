@@ -63,8 +63,11 @@ void Win32ListBoxPeer::RowsChanged(const RowsChange& change) {
       break;
     case RowsChange::Kind::Appended:
       if (rows - change.index > 1) {
+        // The width that came with the rows is set while drawing is held
+        // too, so the scroll bars are redrawn once, not once for each.
         CallWindowProcW(listProc_, box, WM_SETREDRAW, FALSE, 0);
         for (int row = change.index; row < rows; ++row) InsertRow(row);
+        CallWindowProcW(listProc_, box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
         CallWindowProcW(listProc_, box, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(box, nullptr, TRUE);
       } else {
