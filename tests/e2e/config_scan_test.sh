@@ -58,17 +58,23 @@ expect_soon "config_control Stop" "" "the Stop button once stopped"
 wait_config_control "Delay on create icons"
 
 click_config Apply
-# Apply writes what the scan found (thousands of links) through its journal:
-# the count is read once it is there.
+# Apply writes what the scan found (thousands of links) through its journal,
+# the count before the links: the list is read once the count is there and
+# the journal has gone, that is, once the save has ended.
 stored=""
 for i in $(seq 1 300); do
   stored=$(reg_value "$TS_KEY\\Groups\\Group1" NumItems)
   [ -n "$stored" ] && [ "$stored" != 0 ] && break
   sleep 0.1
 done
+for i in $(seq 1 300); do
+  reg_cmd query "$TS_KEY\\SaveJournal" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+reg_cmd query "$TS_KEY\\SaveJournal" >/dev/null 2>&1 && fail "Apply's save did not end in 30 s"
 [ -n "$stored" ] && [ "$stored" -gt 0 ] && [ "$stored" -lt "$TOTAL" ] ||
   fail "Stop left $stored of $TOTAL links (expected some, not all)"
-last_item=$(reg_value "$TS_KEY\\Groups\\Group1" "Item$stored")
+last_item=$(reg_value "$TS_KEY\\Groups\\Group1" "Item$stored" || true)
 [[ "$last_item" == 'C:\zz_scan_e2e\dir'*'\tool'*'.exe' ]] || fail "the last stored link is '$last_item'"
 [ -z "$(reg_value "$TS_KEY\\Groups\\Group1" "Item$((stored + 1))")" ] || fail "a link stored past NumItems"
 
