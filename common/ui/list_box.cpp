@@ -13,7 +13,6 @@ ListBox::~ListBox() {
 void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
   listPeer_ = peer.get();
   firstUnshown_ = -1;  // a new window shows every row, at the width set
-  widthUnshown_ = false;
   AttachPeer(std::move(peer));
   WindowCreated();
 }
@@ -21,8 +20,7 @@ void ListBox::AttachListBoxPeer(std::unique_ptr<ListBoxPeer> peer) {
 void ListBox::set_items(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
-  firstUnshown_ = -1;
-  widthUnshown_ = false;  // the look below carries the width
+  firstUnshown_ = -1;  // the look below carries the width
   ReportRows(RowsChange::Kind::Reset, 0);
   Changed(ControlChange::Look);
 }
@@ -50,7 +48,6 @@ void ListBox::ShowAddedRows() {
   const int first = firstUnshown_;
   firstUnshown_ = -1;
   if (listPeer_) listPeer_->RowsChanged({RowsChange::Kind::Appended, first});
-  if (std::exchange(widthUnshown_, false)) Changed(ControlChange::Look);
 }
 
 void ListBox::ReportRows(RowsChange::Kind kind, int index) {
@@ -82,11 +79,7 @@ void ListBox::set_scroll_width(int width) {
   scrollWidth_ = width;
   // Widened for rows not shown yet: the window learns it with them, so a
   // long run of rows redraws the scroll bar once, not once for each.
-  if (firstUnshown_ >= 0) {
-    widthUnshown_ = true;
-    return;
-  }
-  Changed(ControlChange::Look);
+  if (firstUnshown_ < 0) Changed(ControlChange::Look);
 }
 
 // As the system's tabbed text: a TAB moves to the first stop past the text

@@ -20,7 +20,7 @@ namespace tessaro {
 struct RowsChange {
   enum class Kind {
     Reset,     // every row replaced; none chosen
-    Appended,  // rows added at the end, from index on
+    Appended,  // rows added at the end, from index on, with the scroll width
     Replaced,  // the text of row index
     Removed,   // row index taken out; the rows below move up
   };
@@ -120,7 +120,6 @@ class ListBox : public Control {
   std::vector<std::string> items_;
   int itemIndex_ = -1;
   int firstUnshown_ = -1;  // the first row the window lacks; -1: none
-  bool widthUnshown_ = false;  // scrollWidth_ changed with rows the window lacks
   int scrollWidth_ = 0;
   int topIndex_ = 0;
   int itemHeight_ = 13;

@@ -1,6 +1,6 @@
 #include "common/ui/win32/win32_child_peer.h"
 
-#include <commctrl.h>
+#include <algorithm>
 
 #include "common/base/win32/wide.h"
 #include "common/ui/win32/common_controls.h"
@@ -9,7 +9,7 @@
 namespace tessaro {
 
 Win32ChildPeer::~Win32ChildPeer() {
-  if (window_) RemoveWindowSubclass(window_.get(), &Win32ChildPeer::SubclassProc, 0);
+  while (!subclassed_.empty()) Unsubclass(subclassed_.back().hwnd);
 }
 
 void Win32ChildPeer::Create(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent) {
@@ -35,12 +35,36 @@ HWND Win32ChildPeer::CreatePart(const wchar_t* windowClass, const wchar_t* text,
 }
 
 void Win32ChildPeer::DestroyPart(WindowHandle& part) {
-  if (part) RemoveWindowSubclass(part.get(), &Win32ChildPeer::SubclassProc, 0);
+  if (part) Unsubclass(part.get());
   part.reset();
 }
 
 void Win32ChildPeer::Subclass(HWND hwnd) {
-  SetWindowSubclass(hwnd, &Win32ChildPeer::SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  if (!hwnd) return;
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  const auto system = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ChildPeer::SubclassProc)));
+  subclassed_.push_back({hwnd, system});
+}
+
+WNDPROC Win32ChildPeer::SystemProc(HWND hwnd) const {
+  for (const Subclassed& window : subclassed_) {
+    if (window.hwnd == hwnd) return window.system;
+  }
+  return &DefWindowProcW;
+}
+
+LRESULT Win32ChildPeer::CallSystem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
+  return CallWindowProcW(SystemProc(hwnd), hwnd, message, wParam, lParam);
+}
+
+void Win32ChildPeer::Unsubclass(HWND hwnd) {
+  const auto found = std::find_if(subclassed_.begin(), subclassed_.end(),
+                                  [hwnd](const Subclassed& window) { return window.hwnd == hwnd; });
+  if (found == subclassed_.end()) return;
+  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(found->system));
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  subclassed_.erase(found);
 }
 
 bool Win32ChildPeer::IsFrameErase(HWND hwnd, UINT message, WPARAM wParam, LRESULT& result) {
@@ -98,18 +122,18 @@ bool Win32ChildPeer::OnMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&) {
   return false;
 }
 
-LRESULT CALLBACK Win32ChildPeer::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                              DWORD_PTR self) {
-  auto* peer = reinterpret_cast<Win32ChildPeer*>(self);
+LRESULT CALLBACK Win32ChildPeer::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* peer = reinterpret_cast<Win32ChildPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  const WNDPROC system = peer->SystemProc(hwnd);
   if (message == WM_NCDESTROY) {
     // Destroyed with its form: the handle is gone.
-    RemoveWindowSubclass(hwnd, &Win32ChildPeer::SubclassProc, 0);
+    peer->Unsubclass(hwnd);
     if (peer->window_.get() == hwnd) peer->window_.release();
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(system, hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
   if (peer->OnMessage(hwnd, message, wParam, lParam, result)) return result;
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return CallWindowProcW(system, hwnd, message, wParam, lParam);
 }
 
 }  // namespace tessaro

@@ -4,10 +4,15 @@
 // messages and the notifications its form hands back (kReflectedCommand,
 // kReflectedNotify), and kept in step with the control's common properties.
 // Each kind of control adds its own state on top.
+//
+// The subclass replaces the window procedure and keeps the peer in the
+// window's user data rather than going through the common controls' subclass
+// chain, which looks its data up as a window property on every message.
 
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "common/base/win32/handle.h"
 #include "common/ui/control.h"
@@ -32,7 +37,7 @@ class Win32ChildPeer : public ControlPeer {
   HWND CreatePart(const wchar_t* windowClass, const wchar_t* text, DWORD style, HWND parent);
   // Destroys such a window without calling back into this peer (the
   // derived destructor frees its parts with this).
-  static void DestroyPart(WindowHandle& part);
+  void DestroyPart(WindowHandle& part);
 
   // A frame drawn around sibling controls (group box) lies below them (its
   // form keeps it there) and fills its inside with the form's background.
@@ -45,6 +50,9 @@ class Win32ChildPeer : public ControlPeer {
   // A message to one of the control's windows, before the system handles
   // it: answer true with result to stop it there.
   virtual bool OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Lets the system handle a message to one of the control's windows now
+  // (from OnMessage, to act on its result).
+  LRESULT CallSystem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
 
   Control& control_;
   HFONT font() const { return font_ ? font_->get() : nullptr; }
@@ -52,9 +60,19 @@ class Win32ChildPeer : public ControlPeer {
   int Dpi() const { return fonts_.Dpi(); }
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                       DWORD_PTR self);
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void Subclass(HWND hwnd);
+  // Gives the window its system procedure back; it no longer calls this peer.
+  void Unsubclass(HWND hwnd);
+  // The procedure the window had before the subclass.
+  WNDPROC SystemProc(HWND hwnd) const;
+
+  // A window of this control and the procedure it had before the subclass.
+  struct Subclassed {
+    HWND hwnd;
+    WNDPROC system;
+  };
+  std::vector<Subclassed> subclassed_;
 
   FontCache& fonts_;
   std::shared_ptr<const FontHandle> font_;

@@ -118,6 +118,7 @@ void Win32FlatButtonPeer::OnMouseMove(LPARAM lParam) {
 }
 
 LRESULT Win32FlatButtonPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (tip_) tip_->Relay(message, wParam, lParam);
   MouseButton mouseButton{};
   if (MouseButtonOf(message, mouseButton)) {
     const ShiftState shift = ShiftFromKeys(wParam);

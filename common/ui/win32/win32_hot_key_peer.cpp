@@ -35,7 +35,7 @@ bool Win32HotKeyPeer::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-      result = DefSubclassProc(hwnd, message, wParam, lParam);
+      result = CallSystem(hwnd, message, wParam, lParam);
       edit_.set_value(LOWORD(SendMessageW(hwnd, HKM_GETHOTKEY, 0, 0)));
       return true;
     default:

@@ -80,6 +80,7 @@ LRESULT CALLBACK Win32LabelPeer::WindowProc(HWND hwnd, UINT message, WPARAM wPar
 }
 
 LRESULT Win32LabelPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (tip_) tip_->Relay(message, wParam, lParam);
   LRESULT painted = 0;
   if (AnswerOwnPaint(
           hwnd, message, wParam, [this](HDC dc, int width, int height) { Paint(dc, width, height); },

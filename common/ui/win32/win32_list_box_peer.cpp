@@ -31,7 +31,6 @@ Win32ListBoxPeer::Win32ListBoxPeer(ListBox& list, HWND parent, FontCache& fonts)
       LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | WS_GROUP,
       WS_EX_CLIENTEDGE, parent);
   tip_ = std::make_unique<WindowTip>(hwnd());
-  listProc_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
   ShowAllRows();
   UpdateLook();
   tip_->Update(list.show_hint(), list.hint());
@@ -61,23 +60,24 @@ void Win32ListBoxPeer::RowsChanged(const RowsChange& change) {
     case RowsChange::Kind::Reset:
       ShowAllRows();
       break;
-    case RowsChange::Kind::Appended:
-      if (rows - change.index > 1) {
-        // The width that came with the rows is set while drawing is held
-        // too, so the scroll bars are redrawn once, not once for each.
-        CallWindowProcW(listProc_, box, WM_SETREDRAW, FALSE, 0);
-        for (int row = change.index; row < rows; ++row) InsertRow(row);
-        CallWindowProcW(listProc_, box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
-        CallWindowProcW(listProc_, box, WM_SETREDRAW, TRUE, 0);
+    case RowsChange::Kind::Appended: {
+      // The width that came with the rows is set while drawing is held too,
+      // so a run of rows redraws the scroll bars once, not once for each.
+      const bool run = rows - change.index > 1;
+      if (run) CallSystem(box, WM_SETREDRAW, FALSE, 0);
+      for (int row = change.index; row < rows; ++row) InsertRow(row);
+      CallSystem(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(list_.scroll_width()), 0);
+      if (run) {
+        CallSystem(box, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(box, nullptr, TRUE);
-      } else {
-        for (int row = change.index; row < rows; ++row) InsertRow(row);
       }
       break;
+    }
     case RowsChange::Kind::Replaced:
       SendMessageW(box, LB_DELETESTRING, static_cast<WPARAM>(change.index), 0);
       InsertRow(change.index);
-      if (change.index == list_.item_index()) SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(change.index), 0);
+      if (change.index == list_.item_index())
+        SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(change.index), 0);
       break;
     case RowsChange::Kind::Removed:
       SendMessageW(box, LB_DELETESTRING, static_cast<WPARAM>(change.index), 0);
@@ -85,12 +85,11 @@ void Win32ListBoxPeer::RowsChanged(const RowsChange& change) {
   }
 }
 
-// Rows go straight to the list box's own window procedure: the subclasses
-// have nothing to do with them, and under Wine they cost several times the
-// insert itself.
+// Rows go straight to the list box's own window procedure: the subclass has
+// nothing to do with them.
 void Win32ListBoxPeer::InsertRow(int index) {
-  CallWindowProcW(listProc_, hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(index),
-                  reinterpret_cast<LPARAM>(ToWide(list_.items()[static_cast<std::size_t>(index)]).c_str()));
+  CallSystem(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(index),
+             reinterpret_cast<LPARAM>(ToWide(list_.items()[static_cast<std::size_t>(index)]).c_str()));
 }
 
 // All rows at once, drawn once at the end.
@@ -204,6 +203,7 @@ Win32ListBoxPeer* Win32ListBoxPeer::DropTargetAt(POINT screen) {
 }
 
 bool Win32ListBoxPeer::OnMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (tip_) tip_->Relay(message, wParam, lParam);
   switch (message) {
     case kGetListBoxPeerMessage:
       result = reinterpret_cast<LRESULT>(this);

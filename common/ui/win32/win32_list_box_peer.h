@@ -44,7 +44,6 @@ class Win32ListBoxPeer : public Win32ChildPeer, public ListBoxPeer {
   // Goes before the window (which the base class holds).
   std::unique_ptr<WindowTip> tip_;
   int baseUnitX_ = 0;  // measured on first use
-  WNDPROC listProc_ = nullptr;  // the list box class's own procedure
 };
 
 }  // namespace tessaro

@@ -11,7 +11,7 @@ namespace {
 TTTOOLINFOW ToolOf(HWND window) {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.uFlags = TTF_IDISHWND;
   tool.hwnd = GetParent(window);
   tool.uId = reinterpret_cast<UINT_PTR>(window);
   return tool;
@@ -43,6 +43,30 @@ void WindowTip::Attach(HWND tooltip) {
   waiting_ = false;
   tooltip_ = tooltip;
   Apply();
+}
+
+void WindowTip::Relay(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (!added_) return;
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      break;
+    default:
+      return;
+  }
+  const DWORD at = GetMessagePos();
+  MSG relayed{window_,
+              message,
+              wParam,
+              lParam,
+              static_cast<DWORD>(GetMessageTime()),
+              {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))}};
+  SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 void WindowTip::Apply() {
