@@ -18,6 +18,22 @@
 namespace tessaro {
 namespace {
 
+BOOL CALLBACK FindTooltip(HWND window, LPARAM found) {
+  wchar_t windowClass[32] = {};
+  GetClassNameW(window, windowClass, 32);
+  if (lstrcmpiW(windowClass, TOOLTIPS_CLASSW) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The tooltip control of this thread's form: other programs in the desktop
+// (the taskbar's notification area) have tooltips of their own.
+HWND OwnTooltip() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 // The tool the tooltip shows now, or null while it shows none.
 HWND ShownTool(HWND tooltip) {
   if (!IsWindowVisible(tooltip)) return nullptr;
@@ -67,7 +83,7 @@ TEST(WindowTipWineTest, HintsShowOverTheirControlAndGoWhenTheMouseLeaves) {
   HWND tooltip = nullptr;
   ASSERT_TRUE(PumpUntil(
       [&] {
-        tooltip = FindWindowW(TOOLTIPS_CLASSW, nullptr);
+        tooltip = OwnTooltip();
         return tooltip != nullptr;
       },
       10000));
