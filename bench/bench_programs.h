@@ -94,6 +94,22 @@ class Program {
     GetProcessMemoryInfo(process_.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
     return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
   }
+  // The private memory the program has committed, as its own address space
+  // lists it: the regions of private pages in use. This is what Windows
+  // charges the program; under emulation it leaves out the emulator's own
+  // memory (its cache of translated code), which the system's figure above
+  // includes.
+  SIZE_T CommittedPrivateBytes() const {
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (auto at = static_cast<const char*>(nullptr);
+         VirtualQueryEx(process_.hProcess, at, &region, sizeof(region)) == sizeof(region);
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+      if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+      if (region.RegionSize == 0) break;
+    }
+    return total;
+  }
   DWORD GuiObjects() const { return GetGuiResources(process_.hProcess, GR_USEROBJECTS); }
   // Waits until the program has used no CPU time for quietMs (at most
   // limitMs in all): start-up and delayed work are done.

@@ -225,16 +225,20 @@ bool IdleAndMemory(const std::wstring& exe, const std::wstring& bareExe, const s
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
   const double openCpu = CpuWhileIdle(panel.program());
   const double linksMb = Megabytes(panel.program().PrivateBytes());
+  const double linksCommittedMb = Megabytes(panel.program().CommittedPrivateBytes());
   if (panel.ClickFolderButton() < 0) return false;
   panel.program().WaitUntilQuiet(700, kTimeoutMs);
   const double panelMb = Megabytes(panel.program().PrivateBytes());
+  const double panelCommittedMb = Megabytes(panel.program().CommittedPrivateBytes());
 
   Program bare(bareExe, L"BareBenchWindow");
   if (!WaitFor([&] { return bare.Window() != nullptr; }, kTimeoutMs) || !bare.WaitUntilQuiet(700, kTimeoutMs)) {
     return false;
   }
   const double bareMb = Megabytes(bare.PrivateBytes());
+  const double bareCommittedMb = Megabytes(bare.CommittedPrivateBytes());
   const double aboveMb = panelMb - bareMb;
+  const double committedAboveMb = panelCommittedMb - bareCommittedMb;
   std::printf("idle, collapsed: %.1f ms CPU in %.0f s (floor 0)\n", collapsedCpu, kIdleMs / 1000);
   std::printf("idle, open and untouched: %.1f ms CPU in %.0f s (floor 0)\n", openCpu, kIdleMs / 1000);
   std::printf("private memory: bare window %.2f MB, open panel without links %.2f MB, with 1,000 links %.2f MB"
@@ -243,6 +247,12 @@ bool IdleAndMemory(const std::wstring& exe, const std::wstring& bareExe, const s
   std::printf("private memory with 1,000 links and the 10k menu built: ratio to the bare window %.2f,"
               " %.2f MB above it (floor 0, limit 7 MB) %s\n",
               panelMb / bareMb, aboveMb, aboveMb <= 7 ? "OK" : "OVER");
+  std::printf("committed private memory: bare window %.2f MB, with 1,000 links %.2f MB, and the 10k menu built"
+              " %.2f MB (the menu %.2f MB)\n",
+              bareCommittedMb, linksCommittedMb, panelCommittedMb, panelCommittedMb - linksCommittedMb);
+  std::printf("committed private memory with 1,000 links and the 10k menu built: ratio to the bare window %.2f,"
+              " %.2f MB above it (floor 0, limit 7 MB) %s\n",
+              panelCommittedMb / bareCommittedMb, committedAboveMb, committedAboveMb <= 7 ? "OK" : "OVER");
   return true;
 }
 
