@@ -66,14 +66,24 @@ void TFindInDir::ScanMask(const std::string& dir, std::size_t maskIndex) {
   }
 }
 
+// The mask's own pass has seen every file here already, letting the
+// messages run after each; this pass passes over them, so it lets the
+// messages run after each subfolder and after every kSkippedPerRound entries
+// it passes over. A round of messages costs a round trip to the window
+// system, under Wine several times the step to the next entry.
 void TFindInDir::ScanSubdirectories(const std::string& dir, const std::string& mask) {
+  constexpr int kSkippedPerRound = 64;
   const auto entries = search_.Find(dir + "*.*");
   TSearchRec entry;
+  int skipped = 0;
   while (!StopScan && entries->Next(entry)) {
     if (entry.IsDirectory() && (entry.Attr & faReparsePoint) == 0 && !IsDotEntry(entry.Name)) {
       Report(OnChangeDir, dir, "", -1, entry);
       Scan(dir + entry.Name, mask);
+    } else if (++skipped < kSkippedPerRound) {
+      continue;
     }
+    skipped = 0;
     LetMessagesRun();
   }
 }

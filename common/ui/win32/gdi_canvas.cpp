@@ -24,23 +24,30 @@ void GdiCanvas::set_font(const Font& font) {
 Size GdiCanvas::TextExtent(const std::string& text) {
   if (!gdiFont_) gdiFont_ = fonts_.Get(font_);
   Size extent;
+  WithFontDc(gdiFont_, [&](HDC dc) {
+    const std::wstring wide = ToWide(text);
+    SIZE size{};
+    if (wide.empty()) {
+      // An empty text is one line high all the same.
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(dc, &metrics);
+      size.cy = metrics.tmHeight;
+    } else {
+      GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    }
+    extent = {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+  });
+  return extent;
+}
+
+void GdiCanvas::WithFontDc(const std::shared_ptr<const FontHandle>& font,
+                           const std::function<void(HDC)>& measure) {
   WithDc(
       [&](HDC dc) {
-        const SelectedObject font(dc, gdiFont_->get());
-        const std::wstring wide = ToWide(text);
-        SIZE size{};
-        if (wide.empty()) {
-          // An empty text is one line high all the same.
-          TEXTMETRICW metrics{};
-          GetTextMetricsW(dc, &metrics);
-          size.cy = metrics.tmHeight;
-        } else {
-          GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-        }
-        extent = {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+        const SelectedObject selected(dc, font->get());
+        measure(dc);
       },
       false);
-  return extent;
 }
 
 void GdiCanvas::FillRect(const Rect& rect, Color color) {
@@ -79,8 +86,8 @@ void GdiCanvas::StretchDraw(const Rect& rect, const Bitmap& bitmap) {
         const POINT from = source->origin();
         const int previousMode = SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, rect.left, rect.top, rect.width(), rect.height(), sourceDc.get(), from.x,
-                   from.y, source->Width(), source->Height(), SRCCOPY);
+        StretchBlt(dc, rect.left, rect.top, rect.width(), rect.height(), sourceDc.get(), from.x, from.y,
+                   source->Width(), source->Height(), SRCCOPY);
         SetStretchBltMode(dc, previousMode);
       },
       true);

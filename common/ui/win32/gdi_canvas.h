@@ -32,6 +32,9 @@ class GdiCanvas : public Canvas {
   // Runs draw with the target device context; changed tells whether draw
   // changes the target's pixels.
   virtual void WithDc(const std::function<void(HDC)>& draw, bool changes) = 0;
+  // Runs measure with the target device context and font selected in it.
+  virtual void WithFontDc(const std::shared_ptr<const FontHandle>& font,
+                          const std::function<void(HDC)>& measure);
 
  private:
   FontCache& fonts_;

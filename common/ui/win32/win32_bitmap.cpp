@@ -36,7 +36,9 @@ HBITMAP Win32Bitmap::handle() const {
   return pooled_ ? static_cast<DibPage&>(pooled_->page()).handle() : bitmap_.get();
 }
 
-POINT Win32Bitmap::origin() const { return {0, pooled_ ? pooled_->top() : 0}; }
+POINT Win32Bitmap::origin() const {
+  return {0, pooled_ ? pooled_->top() : 0};
+}
 
 const std::uint32_t* Win32Bitmap::Pixels() const {
   return pooled_ ? pooled_->pixels() : static_cast<const std::uint32_t*>(bits_);
@@ -120,7 +122,8 @@ void Win32Bitmap::Resample(int width, int height) {
   const std::vector<std::uint32_t> source(pixels, pixels + static_cast<std::size_t>(width_) * height_);
   const COLORREF clear = TransparentColor();
   const std::uint32_t transparent = GetRValue(clear) << 16 | GetGValue(clear) << 8 | GetBValue(clear);
-  const std::vector<std::uint32_t> resized = ResamplePicture(source, {width_, height_}, {width, height}, transparent);
+  const std::vector<std::uint32_t> resized =
+      ResamplePicture(source, {width_, height_}, {width, height}, transparent);
   Create(width, height);
   if (!Empty() && resized.size() == static_cast<std::size_t>(width) * height) {
     std::memcpy(bits_, resized.data(), resized.size() * sizeof(std::uint32_t));
@@ -156,6 +159,24 @@ void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, boo
   }
   GdiFlush();
   if (changes && !owner_.Empty()) owner_.Changed();
+}
+
+// The measuring context of an empty bitmap keeps the last font selected: a
+// list's rows are measured one after another in one font, and under Wine
+// selecting it for each costs twice the measure.
+void Win32Bitmap::BitmapCanvas::WithFontDc(const std::shared_ptr<const FontHandle>& font,
+                                           const std::function<void(HDC)>& measure) {
+  if (!owner_.Empty()) {
+    GdiCanvas::WithFontDc(font, measure);
+    return;
+  }
+  if (!measureDc_) measureDc_.reset(CreateCompatibleDC(nullptr));
+  if (!measureDc_) return;
+  if (measureFont_ != font) {
+    SelectObject(measureDc_.get(), font->get());
+    measureFont_ = font;
+  }
+  measure(measureDc_.get());
 }
 
 }  // namespace tessaro

@@ -51,9 +51,14 @@ class Win32Bitmap : public Bitmap {
 
    protected:
     void WithDc(const std::function<void(HDC)>& draw, bool changes) override;
+    void WithFontDc(const std::shared_ptr<const FontHandle>& font,
+                    const std::function<void(HDC)>& measure) override;
 
    private:
     Win32Bitmap& owner_;
+    // The font selected in measureDc_, kept alive while it is: declared
+    // first, so that it goes after the device context.
+    std::shared_ptr<const FontHandle> measureFont_;
     MemoryDc measureDc_;  // made on the first measure while the bitmap is empty
   };
 
