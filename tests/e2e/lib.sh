@@ -44,10 +44,18 @@ probe() {
   tr -d '\r' <"$out"
 }
 
+# Runs Wine's reg tool. Now and then it exits at its own start without a
+# word: such a run is tried again (a real failure says why).
 reg_cmd() {
-  local out=$E2E_TMP/reg.out
-  WINE_TIMEOUT=30 wine_run reg.exe "$@" >"$out" 2>&1 || { tr -d '\r' <"$out"; return 1; }
+  local out=$E2E_TMP/reg.out try status
+  for try in 1 2 3; do
+    status=0
+    WINE_TIMEOUT=30 wine_run reg.exe "$@" >"$out" 2>&1 || status=$?
+    [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ "$try" -lt 3 ] && { sleep 1; continue; }
+    break
+  done
   tr -d '\r' <"$out"
+  return "$status"
 }
 
 # Value of a registry value as `reg query` prints it (empty when missing).
@@ -70,15 +78,10 @@ reg_text() {
 
 reset_store() { reg_cmd delete "$TS_KEY" /f >/dev/null 2>&1 || true; }
 
-# Stores a text value: set_value '\Section' Name Text. Wine's reg.exe now and
-# then exits at its own start without a word, so a failed write is tried again.
+# Stores a text value: set_value '\Section' Name Text.
 set_value() {
-  local out try
-  for try in 1 2 3; do
-    out=$(reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f) && return 0
-    sleep 1
-  done
-  fail "could not store $1 $2: $out"
+  local out
+  out=$(reg_cmd add "$TS_KEY$1" /v "$2" /t REG_SZ /d "$3" /f) || fail "could not store $1 $2: $out"
 }
 
 # A fresh store for a panel that stays open (no slide on mouse moves, no
