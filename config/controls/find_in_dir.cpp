@@ -77,14 +77,16 @@ void TFindInDir::ScanSubdirectories(const std::string& dir, const std::string& m
   TSearchRec entry;
   int skipped = 0;
   while (!StopScan && entries->Next(entry)) {
-    if (entry.IsDirectory() && (entry.Attr & faReparsePoint) == 0 && !IsDotEntry(entry.Name)) {
+    const bool subfolder =
+        entry.IsDirectory() && (entry.Attr & faReparsePoint) == 0 && !IsDotEntry(entry.Name);
+    if (subfolder) {
       Report(OnChangeDir, dir, "", -1, entry);
       Scan(dir + entry.Name, mask);
-    } else if (++skipped < kSkippedPerRound) {
-      continue;
     }
-    skipped = 0;
-    LetMessagesRun();
+    if (subfolder || ++skipped == kSkippedPerRound) {
+      skipped = 0;
+      LetMessagesRun();
+    }
   }
 }
 

@@ -144,10 +144,8 @@ void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, boo
   // Drawing gives a pooled picture pixels of its own; reading and measuring
   // look at its slot through a shifted origin.
   if (!changes && owner_.Empty()) {
-    // Nothing to read or write: a list's rows are measured one after another,
-    // and a device context each would cost more than the measure.
-    if (!measureDc_) measureDc_.reset(CreateCompatibleDC(nullptr));
-    if (measureDc_) draw(measureDc_.get());
+    // Nothing to read or write: the measuring context serves.
+    if (const HDC dc = MeasureDc()) draw(dc);
     return;
   }
   if (changes) owner_.Unpool();
@@ -170,13 +168,20 @@ void Win32Bitmap::BitmapCanvas::WithFontDc(const std::shared_ptr<const FontHandl
     GdiCanvas::WithFontDc(font, measure);
     return;
   }
-  if (!measureDc_) measureDc_.reset(CreateCompatibleDC(nullptr));
-  if (!measureDc_) return;
+  const HDC dc = MeasureDc();
+  if (!dc) return;
   if (measureFont_ != font) {
-    SelectObject(measureDc_.get(), font->get());
+    SelectObject(dc, font->get());
     measureFont_ = font;
   }
-  measure(measureDc_.get());
+  measure(dc);
+}
+
+// Made once: a list's rows are measured one after another, and a device
+// context each would cost more than the measure.
+HDC Win32Bitmap::BitmapCanvas::MeasureDc() {
+  if (!measureDc_) measureDc_.reset(CreateCompatibleDC(nullptr));
+  return measureDc_.get();
 }
 
 }  // namespace tessaro

@@ -3,7 +3,8 @@
 // shared page of small pictures once pooled. Its canvas draws through a
 // memory device context made for each operation, so a thousand glyphs hold
 // no device context between drawings. An empty bitmap, used only to measure
-// text, keeps one device context for all its measures.
+// text, keeps one device context for all its measures, with the last font
+// selected.
 
 #include <windows.h>
 
@@ -55,6 +56,9 @@ class Win32Bitmap : public Bitmap {
                     const std::function<void(HDC)>& measure) override;
 
    private:
+    // The context an empty bitmap measures on; null when none can be made.
+    HDC MeasureDc();
+
     Win32Bitmap& owner_;
     // The font selected in measureDc_, kept alive while it is: declared
     // first, so that it goes after the device context.

@@ -47,11 +47,14 @@ void Win32ChildPeer::Subclass(HWND hwnd) {
   subclassed_.push_back({hwnd, system});
 }
 
+std::vector<Win32ChildPeer::Subclassed>::const_iterator Win32ChildPeer::Find(HWND hwnd) const {
+  return std::find_if(subclassed_.begin(), subclassed_.end(),
+                      [hwnd](const Subclassed& window) { return window.hwnd == hwnd; });
+}
+
 WNDPROC Win32ChildPeer::SystemProc(HWND hwnd) const {
-  for (const Subclassed& window : subclassed_) {
-    if (window.hwnd == hwnd) return window.system;
-  }
-  return &DefWindowProcW;
+  const auto found = Find(hwnd);
+  return found != subclassed_.end() ? found->system : &DefWindowProcW;
 }
 
 LRESULT Win32ChildPeer::CallSystem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -59,8 +62,7 @@ LRESULT Win32ChildPeer::CallSystem(HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 void Win32ChildPeer::Unsubclass(HWND hwnd) {
-  const auto found = std::find_if(subclassed_.begin(), subclassed_.end(),
-                                  [hwnd](const Subclassed& window) { return window.hwnd == hwnd; });
+  const auto found = Find(hwnd);
   if (found == subclassed_.end()) return;
   SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(found->system));
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);

@@ -72,6 +72,8 @@ class Win32ChildPeer : public ControlPeer {
     HWND hwnd;
     WNDPROC system;
   };
+  // The entry of one of the control's windows; end() when it has none.
+  std::vector<Subclassed>::const_iterator Find(HWND hwnd) const;
   std::vector<Subclassed> subclassed_;
 
   FontCache& fonts_;
