@@ -117,6 +117,9 @@ expect_soon "on_panel Инструменты" yes "the group button named as sto
 read -r l t r b <<<"$(panel_text Drive)"
 click $(((l + r) / 2)) $(((t + b) / 2))
 probe menu 10 >/dev/null || fail "the Drive folder button opened no menu"
+# The menu shows a moment before its loop takes the mouse; a click in between
+# reaches the desktop and leaves the menu open.
+sleep 0.5
 click 600 300  # on the desktop: the menu closes
 probe gone "#32768" "*" 10 || fail "the folder menu stayed open"
 
