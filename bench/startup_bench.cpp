@@ -5,7 +5,8 @@
 // tree, with the same standard controls, under the same manifest, and paints
 // it. The tree is taken from a running configuration window first. For the
 // configuration window a second figure is the time until it is ready: painted
-// and its message loop answering, with every page made. All are watched from
+// and its message loop answering. Its other pages are made when first shown;
+// the tree, and so the floor, has them all. All are watched from
 // outside: the driver polls a pixel of the window's area on the screen until
 // it changes from the empty desktop's colour. Runs alternate; each result is
 // the median of the per-pair ratios.
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,10 +173,27 @@ struct TreeWriter {
   }
 };
 
+// Clicks the configuration window's page button of that caption, as Space
+// on it would, and waits until the page is made; false when there is none.
+bool ShowConfigPage(HWND window, const wchar_t* caption) {
+  HWND bar = nullptr;
+  while ((bar = FindWindowExW(window, bar, nullptr, nullptr)) != nullptr) {
+    if (HWND button = FindWindowExW(bar, nullptr, nullptr, caption)) {
+      SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+      return Answers(window);
+    }
+  }
+  return false;
+}
+
+// Takes the configuration window's tree with every page made, Appearance shown.
 bool WriteConfigTree(const std::wstring& config, const std::wstring& file) {
   Program program(config, L"TessaroForm");
   HWND window = nullptr;
   if (!WaitFor([&] { return (window = program.Window()) != nullptr; }, kTimeoutMs) || !Answers(window)) return false;
+  for (const wchar_t* page : {L"Folders", L"Icons", L"Clipboard", L"Appearance"}) {
+    if (!ShowConfigPage(window, page)) return false;
+  }
   FILE* out = _wfopen(file.c_str(), L"wb");
   if (!out) return false;
   TreeWriter writer{out, {}};

@@ -181,8 +181,7 @@ void TFormConfig::ApplyCaptions() {
   appearance->ApplyCaptions(lang_);
 }
 
-void TFormConfig::CompletePages() {
-  if (folders) return;
+void TFormConfig::CompletePage(const std::string& name) {
   const EditorEnv editors{.ui = ui_,
                           .window = *form_,
                           .lang = lang_,
@@ -190,21 +189,27 @@ void TFormConfig::CompletePages() {
                           .owner = platform_.windowOf ? platform_.windowOf(*form_) : 0,
                           .folderBrowser = platform_.folderBrowser,
                           .fileSearch = platform_.fileSearch};
-  folders = std::make_unique<FoldersPage>(editors, *PageFolders);
-  icons = std::make_unique<IconsPage>(editors, *PageIcons);
-  clipboard = std::make_unique<ClipboardPage>(ui_, *PageClipboard, state_);
-  if (langLoaded_) {
-    folders->ApplyCaptions(lang_);
-    icons->ApplyCaptions(lang_);
-    clipboard->ApplyCaptions(lang_);
-  }
   // Filling raises the controls' click handlers as a user's clicks would;
   // none of that counts as an edit.
   const bool needRefresh = state_.needRefresh;
-  folders->Fill();
-  icons->Fill();
-  clipboard->Fill();
+  if (name == "Folders" && !folders) {
+    folders = std::make_unique<FoldersPage>(editors, *PageFolders);
+    if (langLoaded_) folders->ApplyCaptions(lang_);
+    folders->Fill();
+  } else if (name == "Icons" && !icons) {
+    icons = std::make_unique<IconsPage>(editors, *PageIcons);
+    if (langLoaded_) icons->ApplyCaptions(lang_);
+    icons->Fill();
+  } else if (name == "Clipboard" && !clipboard) {
+    clipboard = std::make_unique<ClipboardPage>(ui_, *PageClipboard, state_);
+    if (langLoaded_) clipboard->ApplyCaptions(lang_);
+    clipboard->Fill();
+  }
   state_.needRefresh = needRefresh;
+}
+
+void TFormConfig::CompletePages() {
+  for (const char* name : {"Folders", "Icons", "Clipboard"}) CompletePage(name);
 }
 
 // The settings, NeedRefresh = false and the lists in one open of the store.
@@ -235,21 +240,20 @@ void TFormConfig::ReadStore() {
 }
 
 void TFormConfig::SBPagesClick(Control& sender) {
-  CompletePages();
-  if (&sender == SBAppear.get()) {
-    notebook_.ShowPage("Appearance");
-  } else if (&sender == SBMenus.get()) {
-    notebook_.ShowPage("Folders");
-  } else if (&sender == SBClipbrd.get()) {
-    notebook_.ShowPage("Clipboard");
-  } else if (&sender == SBIcons.get()) {
-    notebook_.ShowPage("Icons");
-  }
+  const char* name = &sender == SBAppear.get()    ? "Appearance"
+                     : &sender == SBMenus.get()   ? "Folders"
+                     : &sender == SBIcons.get()   ? "Icons"
+                     : &sender == SBClipbrd.get() ? "Clipboard"
+                                                  : nullptr;
+  if (!name) return;
+  CompletePage(name);
+  notebook_.ShowPage(name);
 }
 
 void TFormConfig::PageKey(int step) {
-  CompletePages();
-  notebook_.ShowNextPage(step);
+  const std::string name = notebook_.NextPage(step);
+  CompletePage(name);
+  notebook_.ShowPage(name);
 }
 
 void TFormConfig::SBAboutClick() {

@@ -6,8 +6,8 @@
 //
 // Construction makes the window and its controls and runs FormCreate; the
 // window shows when main runs the message loop (unless terminated()). With
-// pagesAfterShow, three pages wait for CompletePages, which a page button or
-// Apply also calls.
+// pagesAfterShow, the Folders, Icons and Clipboard pages are each made when
+// first shown, by a page button or a page key; Apply makes any still unmade.
 
 #include <functional>
 #include <memory>
@@ -43,8 +43,8 @@ struct ConfigPlatform {
   std::string programDir;
   // The first argument was exactly "/about".
   bool aboutRequested = false;
-  // The Folders, Icons and Clipboard pages are made by CompletePages once the
-  // window shows, instead of at construction, so the window paints sooner.
+  // The Folders, Icons and Clipboard pages are made when first shown instead
+  // of at construction, so the window paints and answers sooner.
   bool pagesAfterShow = false;
   // Shows the about box with the product name and version the window hands
   // in, and returns when it is closed.
@@ -67,7 +67,10 @@ class TFormConfig {
   ConfigState& state() { return state_; }
   const TLang& lang() const { return lang_; }
   Notebook& notebook() { return notebook_; }
-  // Makes, labels and fills the Folders, Icons and Clipboard pages unless made.
+  // Makes, labels and fills the page of that name, Folders, Icons or
+  // Clipboard, unless made.
+  void CompletePage(const std::string& name);
+  // The same for all three.
   void CompletePages();
 
   // Handlers.

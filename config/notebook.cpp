@@ -16,13 +16,13 @@ void Notebook::ShowPage(const std::string& name) {
   active_ = name;
 }
 
-void Notebook::ShowNextPage(int step) {
-  if (pages_.empty()) return;
+std::string Notebook::NextPage(int step) const {
+  if (pages_.empty()) return {};
   const auto count = static_cast<int>(pages_.size());
   const auto active =
       std::find_if(pages_.begin(), pages_.end(), [&](const auto& page) { return page.first == active_; });
   const int from = active == pages_.end() ? 0 : static_cast<int>(active - pages_.begin());
-  ShowPage(pages_[static_cast<std::size_t>(((from + step) % count + count) % count)].first);
+  return pages_[static_cast<std::size_t>(((from + step) % count + count) % count)].first;
 }
 
 }  // namespace tessaro

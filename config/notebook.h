@@ -15,9 +15,10 @@ class Notebook {
   void AddPage(std::string name, Form& page) { pages_.emplace_back(std::move(name), &page); }
   // Shows the page of that name; an unknown name changes nothing.
   void ShowPage(const std::string& name);
-  // Shows the page step places after the shown one (before it for a negative
-  // step), counting round the ends in the order the pages were added.
-  void ShowNextPage(int step);
+  // The name of the page step places after the shown one (before it for a
+  // negative step), counting round the ends in the order the pages were
+  // added; empty without pages.
+  std::string NextPage(int step) const;
   // The shown page's name; empty before the first ShowPage.
   const std::string& active_page() const { return active_; }
 

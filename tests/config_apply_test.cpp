@@ -64,8 +64,8 @@ TEST(ConfigApply, WithoutChangesWritesBackWhatWasRead) {
 }
 
 // As config.exe starts the window, the Folders, Icons and Clipboard pages
-// are made once it shows; a page button or Apply before that makes them
-// first, so Apply still writes back exactly what was read.
+// are each made when first shown; a page button makes its own page only,
+// and Apply makes the rest, so it still writes back exactly what was read.
 TEST(ConfigApply, PagesMadeAfterShowAreMadeBeforeTheyAreNeeded) {
   for (const bool byPageButton : {false, true}) {
     ConfigWorld world;
@@ -81,6 +81,8 @@ TEST(ConfigApply, PagesMadeAfterShowAreMadeBeforeTheyAreNeeded) {
       config.SBPagesClick(*config.SBIcons);
       ASSERT_NE(config.icons, nullptr);
       EXPECT_EQ(config.notebook().active_page(), "Icons");
+      EXPECT_EQ(config.folders, nullptr);
+      EXPECT_EQ(config.clipboard, nullptr);
     }
     config.SpeedButApplyClick();
     ASSERT_NE(config.folders, nullptr);

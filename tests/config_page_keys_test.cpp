@@ -36,8 +36,8 @@ TEST(ConfigPageKeys, StepThroughThePagesInBarOrder) {
   }
 }
 
-// The pages made after the window shows are made by the first page key, as
-// by the first click on a page button.
+// A page made when first shown is made by the page key that shows it, as
+// by a click on its page button; the others wait.
 TEST(ConfigPageKeys, CompleteThePagesFirst) {
   ConfigWorld world;
   world.pagesAfterShow = true;
@@ -47,6 +47,11 @@ TEST(ConfigPageKeys, CompleteThePagesFirst) {
   ASSERT_NE(config.folders, nullptr);
   EXPECT_TRUE(config.PageFolders->visible());
   EXPECT_FALSE(config.PageAppearance->visible());
+  EXPECT_EQ(config.icons, nullptr);
+  config.form().RaisePageKey(-2);
+  ASSERT_NE(config.clipboard, nullptr);
+  EXPECT_TRUE(config.PageClipboard->visible());
+  EXPECT_EQ(config.icons, nullptr);
 }
 
 }  // namespace

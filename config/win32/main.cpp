@@ -80,7 +80,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (config.terminated()) return 0;
   config.form().set_visible(true);
   config.form().Repaint();
-  config.CompletePages();
   if (!ole) ole.emplace();
   ui.application().Run(config.form());
   return 0;

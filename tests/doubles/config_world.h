@@ -90,7 +90,7 @@ struct ConfigWorld {
   FsFileSearch fileSearch;
   // The folder of cf_eng.lng.
   std::string programDir = TESSARO_SOURCE_DIR "/lang/";
-  // As config.exe starts it: three pages wait for CompletePages.
+  // As config.exe starts it: three pages wait until first shown.
   bool pagesAfterShow = false;
   // "product version" for each about box shown.
   std::vector<std::string> aboutShown;
