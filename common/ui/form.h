@@ -87,6 +87,8 @@ class Form : public Control {
   bool taskbar_button() const { return taskbarButton_; }
 
   void set_on_paint(PaintHandler handler) { onPaint_ = std::move(handler); }
+  // Whether a paint handler draws on the surface.
+  bool paints() const { return static_cast<bool>(onPaint_); }
   void set_on_mouse_move(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
   void set_on_close(CloseHandler handler) { onClose_ = std::move(handler); }
   void set_on_drop(DropHandler handler) { onDrop_ = std::move(handler); }

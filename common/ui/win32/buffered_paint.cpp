@@ -1,6 +1,10 @@
 #include "common/ui/win32/buffered_paint.h"
 
+#include <cstdint>
+
+#include "common/ui/win32/dib_section.h"
 #include "common/ui/win32/gdi_handles.h"
+#include "common/ui/win32/transparent_draw.h"
 
 namespace tessaro {
 
@@ -9,9 +13,15 @@ void PaintBuffered(HWND window, const PaintFunction& paint) {
   RECT client{};
   GetClientRect(window, &client);
   if (client.right <= 0 || client.bottom <= 0) return;
-  const BitmapHandle pixels(CreateCompatibleBitmap(session.get(), client.right, client.bottom));
+  // A DIB section, so that pictures are copied into it directly.
+  std::uint32_t* bits = nullptr;
+  const BitmapHandle pixels = WhiteDibSection(client.right, client.bottom, &bits);
+  if (!pixels) return;
   const BitmapDc buffer(session.get(), pixels.get());
-  paint(buffer.get(), client.right, client.bottom);
+  {
+    const DirectPixels direct(pixels.get(), bits, client.right, client.bottom);
+    paint(buffer.get(), client.right, client.bottom);
+  }
   BitBlt(session.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Paints a window through a memory bitmap of its client size, copied to the
-// screen in one go: no flicker. Answers WM_PAINT.
+// Paints a window through a 32-bit DIB section of its client size, copied to
+// the screen in one go: no flicker. Answers WM_PAINT.
 
 #include <windows.h>
 

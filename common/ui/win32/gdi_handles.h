@@ -52,6 +52,8 @@ class PaintSession : public LiveCounted<PaintSession> {
   PaintSession(const PaintSession&) = delete;
   PaintSession& operator=(const PaintSession&) = delete;
   HDC get() const { return dc_; }
+  // The part of the window to paint.
+  const RECT& area() const { return paint_.rcPaint; }
 
  private:
   HWND window_;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/base/win32/wide.h"
+#include "common/ui/win32/transparent_draw.h"
 #include "common/ui/win32/win32_bitmap.h"
 
 namespace tessaro {
@@ -98,11 +99,8 @@ class MenuSession : public MenuMessageHandler {
     const auto* bitmap =
         dynamic_cast<const Win32Bitmap*>(reinterpret_cast<const MenuItem*>(draw.itemData)->bitmap());
     if (!bitmap || bitmap->Empty()) return;
-    const BitmapDc source(draw.hDC, bitmap->handle());
     const int top = draw.rcItem.top + (draw.rcItem.bottom - draw.rcItem.top - bitmap->Height()) / 2;
-    const POINT from = bitmap->origin();
-    TransparentBlt(draw.hDC, draw.rcItem.left, top, bitmap->Width(), bitmap->Height(), source.get(), from.x,
-                   from.y, bitmap->Width(), bitmap->Height(), RGB(255, 255, 255));
+    DrawTransparent(draw.hDC, draw.rcItem.left, top, bitmap->AsTransparent(RGB(255, 255, 255)));
   }
 
   CommandGuard& guard_;

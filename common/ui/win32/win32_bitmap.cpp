@@ -140,6 +140,10 @@ COLORREF Win32Bitmap::TransparentColor() const {
   return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
+TransparentPicture Win32Bitmap::AsTransparent(COLORREF transparent) const {
+  return {handle(), origin(), Empty() ? nullptr : Pixels(), width_, height_, transparent};
+}
+
 void Win32Bitmap::BitmapCanvas::WithDc(const std::function<void(HDC)>& draw, bool changes) {
   // Drawing gives a pooled picture pixels of its own; reading and measuring
   // look at its slot through a shifted origin.

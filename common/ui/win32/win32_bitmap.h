@@ -16,6 +16,7 @@
 #include "common/ui/win32/font_cache.h"
 #include "common/ui/win32/gdi_canvas.h"
 #include "common/ui/win32/gdi_handles.h"
+#include "common/ui/win32/transparent_draw.h"
 
 namespace tessaro {
 
@@ -44,6 +45,8 @@ class Win32Bitmap : public Bitmap {
   bool pooled() const { return pooled_ != nullptr; }
   // The colour of the bottom-left pixel, or white when empty.
   COLORREF TransparentColor() const;
+  // The picture for DrawTransparent, leaving out the given colour.
+  TransparentPicture AsTransparent(COLORREF transparent) const;
 
  private:
   class BitmapCanvas : public GdiCanvas {

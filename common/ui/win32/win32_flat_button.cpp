@@ -6,6 +6,7 @@
 #include "common/ui/win32/color.h"
 #include "common/ui/win32/gdi_handles.h"
 #include "common/ui/win32/mouse_input.h"
+#include "common/ui/win32/transparent_draw.h"
 #include "common/ui/win32/win32_bitmap.h"
 #include "common/ui/win32/window_class.h"
 #include "common/ui/win32/window_tip.h"
@@ -232,10 +233,8 @@ void Win32FlatButtonPeer::PaintContent(HDC dc, int width, int height, int offset
     textAt = {(width - text.cx) / 2, glyphAt.y + glyphHeight + spacing};
   }
   if (glyphWidth > 0) {
-    const BitmapDc source(dc, glyph->handle());
-    const POINT from = glyph->origin();
-    TransparentBlt(dc, glyphAt.x + offset, glyphAt.y + offset, glyphWidth, glyphHeight, source.get(), from.x,
-                   from.y, glyphWidth, glyphHeight, glyph->TransparentColor());
+    DrawTransparent(dc, glyphAt.x + offset, glyphAt.y + offset,
+                    glyph->AsTransparent(glyph->TransparentColor()));
   }
   if (!caption.empty()) {
     SetBkMode(dc, TRANSPARENT);

@@ -250,14 +250,21 @@ void Win32FormPeer::Closed() {
 }
 
 // Group boxes stay below the controls they frame, whatever order those were
-// made in: a frame above them would clip them away. The order of the other
-// windows (the tab order) stays.
+// made in: a frame above them would clip them away. A new window comes at
+// the bottom of its siblings, so the frames stay together at the bottom in
+// the order made, and a new control moves up to just above the topmost of
+// them, after every control made before it: the order of the other windows
+// (the tab order) stays.
 void Win32FormPeer::ChildCreated(HWND child) {
-  if (IsFrame(child)) frames_.push_back(child);
   std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
-  for (HWND frame : frames_) {
-    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (IsFrame(child)) {
+    frames_.push_back(child);
+    return;
   }
+  if (frames_.empty()) return;
+  const HWND lastControl = GetWindow(frames_.front(), GW_HWNDPREV);
+  SetWindowPos(child, lastControl ? lastControl : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // The tooltip window is owned by the form's own (hidden) owner, not by the
@@ -298,7 +305,14 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
-      PaintBuffered(hwnd, [this](HDC dc, int, int) { PaintSurface(dc); });
+      // A plain surface is one fill, which cannot flicker: only drawing on
+      // it goes through a buffer.
+      if (form_.paints()) {
+        PaintBuffered(hwnd, [this](HDC dc, int, int) { PaintSurface(dc); });
+      } else {
+        const PaintSession session(hwnd);
+        FillRect(session.get(), &session.area(), BackgroundBrush());
+      }
       if (!painted_) {
         painted_ = true;
         PostMessageW(hwnd, kAfterFirstPaintMessage, 0, 0);

@@ -78,7 +78,8 @@ class Win32FormPeer : public FormPeer {
   WindowHandle window_;
   WindowHandle tooltip_;
   BrushHandle background_;
-  // The group boxes on the form (kept at the bottom of its windows).
+  // The group boxes on the form, kept together at the bottom of its windows
+  // in the order they were made: the first is the topmost of them.
   std::vector<HWND> frames_;
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
