@@ -84,9 +84,7 @@ std::unique_ptr<SpinEdit> MakeSpinEdit(Ui& ui, Form& page, const DpiScale& scale
 
 void LoadGlyph(Ui& ui, FlatButton& button, const std::string& resource) {
   const std::unique_ptr<Bitmap> glyph = ui.LoadBitmapResource(resource);
-  if (glyph->Empty()) return;
-  button.glyph().SetSize(glyph->Width(), glyph->Height());
-  button.glyph().canvas().Draw(0, 0, *glyph);
+  if (!glyph->Empty()) button.glyph().Share(*glyph);
 }
 
 std::unique_ptr<FlatButton> MakeArrowButton(Ui& ui, Form& page, const DpiScale& scale, bool up,

@@ -80,6 +80,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (config.terminated()) return 0;
   config.form().set_visible(true);
   config.form().Repaint();
+  // Handling the messages waiting now lets the painted window reach the
+  // screen before OLE, which takes a while to start.
+  ui.application().ProcessMessages();
   if (!ole) ole.emplace();
   ui.application().Run(config.form());
   return 0;

@@ -254,7 +254,8 @@ void Win32FormPeer::Closed() {
 // the bottom of its siblings, so the frames stay together at the bottom in
 // the order made, and a new control moves up to just above the topmost of
 // them, after every control made before it: the order of the other windows
-// (the tab order) stays.
+// (the tab order) stays. A hidden form, whose controls are mostly made
+// before it first shows, moves its frames down once, as it shows.
 void Win32FormPeer::ChildCreated(HWND child) {
   std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
   if (IsFrame(child)) {
@@ -262,9 +263,21 @@ void Win32FormPeer::ChildCreated(HWND child) {
     return;
   }
   if (frames_.empty()) return;
+  if ((GetWindowLongPtrW(window_.get(), GWL_STYLE) & WS_VISIBLE) == 0) {
+    framesOutOfPlace_ = true;
+    return;
+  }
   const HWND lastControl = GetWindow(frames_.front(), GW_HWNDPREV);
   SetWindowPos(child, lastControl ? lastControl : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32FormPeer::PutFramesDown() {
+  if (!std::exchange(framesOutOfPlace_, false)) return;
+  std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
+  for (HWND frame : frames_) {
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 // The tooltip window is owned by the form's own (hidden) owner, not by the
@@ -355,6 +368,14 @@ LRESULT Win32FormPeer::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 1;
     case WM_PARENTNOTIFY:
       if (LOWORD(wParam) == WM_CREATE) ChildCreated(reinterpret_cast<HWND>(lParam));
+      break;
+    // A child of a hidden window is shown without a move: only the first
+    // of these two comes.
+    case WM_SHOWWINDOW:
+      if (wParam) PutFramesDown();
+      break;
+    case WM_WINDOWPOSCHANGED:
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) PutFramesDown();
       break;
     case WM_NOTIFY:
       return SendMessageW(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom, kReflectedNotify, wParam, lParam);

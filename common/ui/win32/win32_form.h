@@ -72,6 +72,9 @@ class Win32FormPeer : public FormPeer {
   RECT WindowRect() const;
   HBRUSH BackgroundBrush();
   void ChildCreated(HWND child);
+  // Moves the group boxes to the bottom when controls came after them while
+  // the form was hidden.
+  void PutFramesDown();
 
   Form& form_;
   FontCache& fonts_;
@@ -79,8 +82,10 @@ class Win32FormPeer : public FormPeer {
   WindowHandle tooltip_;
   BrushHandle background_;
   // The group boxes on the form, kept together at the bottom of its windows
-  // in the order they were made: the first is the topmost of them.
+  // in the order they were made (the first is the topmost of them) whenever
+  // the form shows.
   std::vector<HWND> frames_;
+  bool framesOutOfPlace_ = false;
   // Drawing is held back (only ever for a shown form: turning drawing on
   // again shows a window).
   bool redrawOff_ = false;
