@@ -7,6 +7,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace tessaro::bench {
@@ -181,6 +182,24 @@ inline void PressKey(WORD key) {
   input[0].ki.wVk = input[1].ki.wVk = key;
   input[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, input, sizeof(INPUT));
+}
+
+// Shows each of the configuration window's pages of these captions in turn,
+// as Space on its page button would, waiting each time until the window
+// answers again (the page is made and filled); false when a button is
+// missing or the window stops answering.
+inline bool ShowConfigPages(HWND window, std::initializer_list<const wchar_t*> captions) {
+  for (const wchar_t* caption : captions) {
+    HWND button = nullptr;
+    for (HWND bar = nullptr; !button && (bar = FindWindowExW(window, bar, nullptr, nullptr)) != nullptr;) {
+      button = FindWindowExW(bar, nullptr, nullptr, caption);
+    }
+    if (!button) return false;
+    SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
+    DWORD_PTR unused = 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &unused)) return false;
+  }
+  return true;
 }
 
 }  // namespace tessaro::bench

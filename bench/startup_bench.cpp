@@ -20,7 +20,6 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -173,27 +172,12 @@ struct TreeWriter {
   }
 };
 
-// Clicks the configuration window's page button of that caption, as Space
-// on it would, and waits until the page is made; false when there is none.
-bool ShowConfigPage(HWND window, const wchar_t* caption) {
-  HWND bar = nullptr;
-  while ((bar = FindWindowExW(window, bar, nullptr, nullptr)) != nullptr) {
-    if (HWND button = FindWindowExW(bar, nullptr, nullptr, caption)) {
-      SendMessageW(button, WM_KEYUP, VK_SPACE, 0);
-      return Answers(window);
-    }
-  }
-  return false;
-}
-
 // Takes the configuration window's tree with every page made, Appearance shown.
 bool WriteConfigTree(const std::wstring& config, const std::wstring& file) {
   Program program(config, L"TessaroForm");
   HWND window = nullptr;
   if (!WaitFor([&] { return (window = program.Window()) != nullptr; }, kTimeoutMs) || !Answers(window)) return false;
-  for (const wchar_t* page : {L"Folders", L"Icons", L"Clipboard", L"Appearance"}) {
-    if (!ShowConfigPage(window, page)) return false;
-  }
+  if (!tessaro::bench::ShowConfigPages(window, {L"Folders", L"Icons", L"Clipboard", L"Appearance"})) return false;
   FILE* out = _wfopen(file.c_str(), L"wb");
   if (!out) return false;
   TreeWriter writer{out, {}};

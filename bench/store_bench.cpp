@@ -8,9 +8,10 @@
 // enumeration of the same tree: every key opened, every value read with
 // RegEnumValueW.
 // The window: what the store adds to the configuration window's opening,
-// from process start until its window is painted and answers messages (all
-// its pages made and filled): the time with the large store less the time
-// with an empty one, against the same raw enumeration.
+// from process start until its window is painted, answers messages and has
+// shown each of its pages once (the Folders, Icons and Clipboard pages are
+// made and filled when first shown): the time with the large store less the
+// time with an empty one, against the same raw enumeration.
 //
 //   store_bench.exe DIST_DIR     (config.exe is taken from DIST_DIR)
 
@@ -150,9 +151,9 @@ double Timed(const std::function<void()>& work) {
   return Now() - start;
 }
 
-// Process start until config's window is painted and its message loop
-// answers (every page made and filled); negative on failure. `painted` gets
-// the time of the first paint.
+// Process start until config's window is painted, its message loop answers
+// and each page has been shown (every page made and filled); negative on
+// failure. `painted` gets the time of the first paint.
 double WindowOpen(const std::wstring& exe, COLORREF desktop, double& painted) {
   tessaro::bench::Program program(exe, L"TessaroForm");
   if (!program.started()) return -1;
@@ -170,8 +171,7 @@ double WindowOpen(const std::wstring& exe, COLORREF desktop, double& painted) {
       60000);
   if (!shown) return -1;
   painted = Now() - program.startedAt();
-  DWORD_PTR unused = 0;
-  if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &unused)) return -1;
+  if (!tessaro::bench::ShowConfigPages(window, {L"Folders", L"Icons", L"Clipboard", L"Appearance"})) return -1;
   return Now() - program.startedAt();
 }
 
