@@ -38,8 +38,18 @@ done
 # Tab steps through each page in its visual order: from one control to the
 # next it never goes back up, unless to a column right of the one it left.
 # The left bar comes before the page and Apply and Close after it.
+# The Tab order as winprobe lists it; a run of winprobe that fails is tried
+# again, as Wine now and then ends a helper at its start.
+tab_order() {
+  local try
+  for try in 1 2 3; do
+    probe taborder "${CONFIG[@]}" && return 0
+    sleep 0.5
+  done
+  echo "no Tab order could be read"
+}
 page_out_of_order() {
-  probe taborder "${CONFIG[@]}" | awk -F'\t' '
+  tab_order | awk -F'\t' '
     $1 == "TessaroFlatButton" && $3 ~ /^(Appearance|Folders|Icons|Clipboard|About|Apply|Close)$/ { next }
     { split($2, r, " ") }
     { n++ }
@@ -61,6 +71,6 @@ expect_soon shown_page "Appearance " "the page before the Tab keys"
 xdotool key Tab Tab Return
 expect_soon shown_page "Folders " "the page after Enter on the Folders button"
 
-probe close "${CONFIG[@]}"
+for try in 1 2 3; do probe close "${CONFIG[@]}" && break; sleep 0.5; done
 wait_exit "$config" 20 || fail "config.exe did not end when closed"
 echo "config keys: ok"

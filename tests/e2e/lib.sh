@@ -19,7 +19,10 @@ BROWSER=("#32770" "Browse for Folder")
 SHELL_FOLDER_FLAGS=(Start_menu Desktop_menu Favorites_menu Personal_menu Recent_menu Templates_menu Disk_A_menu Disk_B_menu)
 
 e2e_cleanup() {
-  local pid
+  local status=$? pid
+  if [ "$status" -ne 0 ] && [ -z "$E2E_FAILED" ] && [ -n "$E2E_LAST_ERROR" ]; then
+    echo "FAIL: $E2E_LAST_ERROR" >&2
+  fi
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$E2E_TMP"
   # A prefix of its own is a 1.4 GB copy: it goes with the test.
@@ -35,7 +38,17 @@ if [ -z "${WINEPREFIX:-}" ]; then
 fi
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  E2E_FAILED=1
+  exit 1
+}
+# The last command that failed unchecked: when it ends the script (set -e),
+# the cleanup says which it was.
+E2E_FAILED=
+E2E_LAST_ERROR=
+set -E
+trap 'E2E_LAST_ERROR="\"$BASH_COMMAND\" (line $LINENO of ${BASH_SOURCE[0]##*/}) ended with status $?"' ERR
 
 # winprobe's output goes through a file: Wine's helpers inherit the pipes.
 probe() {
