@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui/win32/dib_section.h"
 #include "common/ui/win32/gdi_handles.h"
 
 namespace tessaro {
@@ -51,9 +52,7 @@ void DrawTransparent(HDC dc, int x, int y, const TransparentPicture& picture) {
                    picture.width, picture.height, picture.transparent);
     return;
   }
-  const std::uint32_t key = (static_cast<std::uint32_t>(GetRValue(picture.transparent)) << 16) |
-                            (static_cast<std::uint32_t>(GetGValue(picture.transparent)) << 8) |
-                            GetBValue(picture.transparent);
+  const std::uint32_t key = PixelOf(picture.transparent);
   const int left = std::max<int>(x, area.left);
   const int right = std::min<int>(x + picture.width, area.right);
   const int top = std::max<int>(y, area.top);

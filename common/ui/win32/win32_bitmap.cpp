@@ -120,8 +120,7 @@ void Win32Bitmap::Resample(int width, int height) {
   GdiFlush();
   const std::uint32_t* pixels = Pixels();
   const std::vector<std::uint32_t> source(pixels, pixels + static_cast<std::size_t>(width_) * height_);
-  const COLORREF clear = TransparentColor();
-  const std::uint32_t transparent = GetRValue(clear) << 16 | GetGValue(clear) << 8 | GetBValue(clear);
+  const std::uint32_t transparent = PixelOf(TransparentColor());
   const std::vector<std::uint32_t> resized =
       ResamplePicture(source, {width_, height_}, {width, height}, transparent);
   Create(width, height);

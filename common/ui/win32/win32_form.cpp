@@ -257,7 +257,7 @@ void Win32FormPeer::Closed() {
 // (the tab order) stays. A hidden form, whose controls are mostly made
 // before it first shows, moves its frames down once, as it shows.
 void Win32FormPeer::ChildCreated(HWND child) {
-  std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
+  ForgetDestroyedFrames();
   if (IsFrame(child)) {
     frames_.push_back(child);
     return;
@@ -272,9 +272,13 @@ void Win32FormPeer::ChildCreated(HWND child) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void Win32FormPeer::ForgetDestroyedFrames() {
+  std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
+}
+
 void Win32FormPeer::PutFramesDown() {
   if (!std::exchange(framesOutOfPlace_, false)) return;
-  std::erase_if(frames_, [](HWND frame) { return !IsWindow(frame); });
+  ForgetDestroyedFrames();
   for (HWND frame : frames_) {
     SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }

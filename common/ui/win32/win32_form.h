@@ -75,6 +75,7 @@ class Win32FormPeer : public FormPeer {
   // Moves the group boxes to the bottom when controls came after them while
   // the form was hidden.
   void PutFramesDown();
+  void ForgetDestroyedFrames();
 
   Form& form_;
   FontCache& fonts_;
